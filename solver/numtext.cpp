@@ -1,0 +1,114 @@
+#include "solver/numtext.hpp"
+
+#include "solver/errors.hpp"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace szamsor {
+namespace {
+
+[[noreturn]] void notAnInteger(std::string_view text)
+{
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Length of the hexadecimal prefix that starts `rest`, or 0 for none.
+std::size_t hexPrefixLength(std::string_view rest)
+{
+    if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
+        return 1;
+    }
+    if (rest.starts_with("0x") || rest.starts_with("0X")) {
+        return 2;
+    }
+    return 0;
+}
+
+// One or more hexadecimal digits up to the end, at most eight after leading
+// zeros; the 32 bits are read as a signed value.
+std::int32_t parseHex(std::string_view digits, std::string_view text)
+{
+    if (digits.empty()) {
+        notAnInteger(text);
+    }
+    std::uint32_t bits = 0;
+    int significant = 0;
+    for (const char c : digits) {
+        const int value = hexDigitValue(c);
+        if (value < 0) {
+            notAnInteger(text);
+        }
+        if (significant > 0 || value != 0) {
+            if (++significant > 8) {
+                notAnInteger(text);
+            }
+        }
+        bits = (bits << 4U) | static_cast<std::uint32_t>(value);
+    }
+    return static_cast<std::int32_t>(bits);
+}
+
+// An optional sign, then one or more digits up to the end, in 32-bit range.
+std::int32_t parseDecimal(std::string_view rest, std::string_view text)
+{
+    const bool negative = rest.starts_with('-');
+    if (negative || rest.starts_with('+')) {
+        rest.remove_prefix(1);
+    }
+    if (rest.empty()) {
+        notAnInteger(text);
+    }
+    // The magnitude of the most negative value is one more than the largest.
+    const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
+                                        : std::numeric_limits<std::int32_t>::max();
+    std::int64_t magnitude = 0;
+    for (const char c : rest) {
+        if (c < '0' || c > '9') {
+            notAnInteger(text);
+        }
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) {
+            notAnInteger(text);
+        }
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+} // namespace
+
+std::int32_t parseInteger(std::string_view text)
+{
+    std::string_view rest = text;
+    while (rest.starts_with(' ')) {
+        rest.remove_prefix(1);
+    }
+    if (const std::size_t prefix = hexPrefixLength(rest); prefix > 0) {
+        return parseHex(rest.substr(prefix), text);
+    }
+    return parseDecimal(rest, text);
+}
+
+std::string integerText(std::int64_t value)
+{
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), result.ptr};
+}
+
+} // namespace szamsor

@@ -1,0 +1,28 @@
+// Conversions between texts and numbers.
+#pragma once
+
+#include "real.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace szamsor {
+
+// Parses a decimal or hexadecimal integer; leading spaces are skipped.
+// Throws EConvertError for every text that is not an integer.
+std::int32_t parseInteger(std::string_view text);
+
+// Decimal digits, "-" before a negative value.
+std::string integerText(std::int64_t value);
+
+// 15 significant digits, plain or with an exponent; `separator` is the
+// decimal separator.
+std::string realText(const RealParts& value, char separator);
+
+template <class R> std::string realText(const R& value, char separator)
+{
+    return realText(value.parts(), separator);
+}
+
+} // namespace szamsor

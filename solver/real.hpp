@@ -1,0 +1,84 @@
+// The real type of the rules: binary floating point with a 64-bit significand,
+// every operation rounded to nearest, ties to even, and exact equality.
+//
+// Two implementations give bit-identical results:
+//  - NativeReal wraps the compiler's long double where that is the x87 80-bit
+//    extended format (64-bit significand); available when
+//    SZAMSOR_HAVE_NATIVE_REAL is 1.
+//  - PortableReal is a software implementation on 64- and 128-bit integers
+//    that works on every platform.
+// `Real` is the one the rules use: the native one unless the build forces the
+// portable one (CMake option SZAMSOR_PORTABLE_REAL) or the compiler has none.
+#pragma once
+
+#include <cfloat>
+#include <cstdint>
+
+namespace szamsor {
+
+// A finite real value split into its parts:
+// value = (negative ? -1 : 1) * significand * 2^exponent.
+// Zero has significand 0 (and negative tells its sign); any other value has
+// the top bit of significand set (bit 63), so the split is unique.
+struct RealParts {
+    bool negative = false;
+    std::uint64_t significand = 0;
+    std::int32_t exponent = 0;
+    friend bool operator==(const RealParts&, const RealParts&) = default;
+};
+
+class PortableReal {
+public:
+    constexpr PortableReal() = default;
+    // Exact for every 64-bit integer.
+    static PortableReal fromInteger(std::int64_t value);
+    static PortableReal fromParts(const RealParts& parts);
+
+    // Each rounded once to nearest, ties to even. Division by zero raises
+    // EZeroDivide (non-zero dividend) or EInvalidOp (zero dividend).
+    friend PortableReal operator+(PortableReal a, PortableReal b);
+    friend PortableReal operator-(PortableReal a, PortableReal b);
+    friend PortableReal operator*(PortableReal a, PortableReal b);
+    friend PortableReal operator/(PortableReal a, PortableReal b);
+    // Exact comparison; +0 equals -0.
+    friend bool operator==(PortableReal a, PortableReal b);
+
+    [[nodiscard]] RealParts parts() const { return parts_; }
+    [[nodiscard]] bool isZero() const { return parts_.significand == 0; }
+
+private:
+    RealParts parts_;
+};
+
+#if LDBL_MANT_DIG == 64
+#define SZAMSOR_HAVE_NATIVE_REAL 1
+class NativeReal {
+public:
+    constexpr NativeReal() = default;
+    static NativeReal fromInteger(std::int64_t value);
+    static NativeReal fromParts(const RealParts& parts);
+
+    friend NativeReal operator+(NativeReal a, NativeReal b);
+    friend NativeReal operator-(NativeReal a, NativeReal b);
+    friend NativeReal operator*(NativeReal a, NativeReal b);
+    friend NativeReal operator/(NativeReal a, NativeReal b);
+    friend bool operator==(NativeReal a, NativeReal b);
+
+    [[nodiscard]] RealParts parts() const;
+    [[nodiscard]] bool isZero() const { return value_ == 0.0L; }
+    [[nodiscard]] long double value() const { return value_; }
+
+private:
+    long double value_ = 0.0L;
+};
+#else
+#define SZAMSOR_HAVE_NATIVE_REAL 0
+#endif
+
+#if SZAMSOR_HAVE_NATIVE_REAL && !defined(SZAMSOR_PORTABLE_REAL)
+using Real = NativeReal;
+#else
+using Real = PortableReal;
+#endif
+
+} // namespace szamsor

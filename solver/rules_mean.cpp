@@ -1,0 +1,54 @@
+// Mean and weighted-sum rules: each element from the third on is made of the
+// two before it (a, then b) plus a searched k, or their plain sum.
+#include "solver/rules.hpp"
+#include "solver/search.hpp"
+
+namespace szamsor {
+namespace {
+
+// Tests next(E1, E2) + k = E3 and next(E4, E5) + k = E6 for k from 1 to 255
+// and gives next(E5, E6) + k.
+template <class Next> RuleResult weightedPlusK(const Elements& e, Next next)
+{
+    return searchBothConditions(
+        kMeanSearch, [&](Int k) { return next(e.E1, e.E2) + k == e.E3; },
+        [&](Int k) { return next(e.E4, e.E5) + k == e.E6; },
+        [&](Int k) { return SeventhElement{next(e.E5, e.E6) + k}; });
+}
+
+// The exact sum halved, rounded toward minus infinity (an arithmetic shift).
+constexpr Int halved(Int sum)
+{
+    return sum >> 1;
+}
+
+} // namespace
+
+// The mean of the two before, rounded down, plus k.
+RuleResult rule20(const Elements& e)
+{
+    return weightedPlusK(e, [](Int a, Int b) { return halved(a + b); });
+}
+
+// a + 2b + k.
+RuleResult rule21(const Elements& e)
+{
+    return weightedPlusK(e, [](Int a, Int b) { return a + 2 * b; });
+}
+
+// 2a + b + k.
+RuleResult rule22(const Elements& e)
+{
+    return weightedPlusK(e, [](Int a, Int b) { return 2 * a + b; });
+}
+
+// The plain sum.
+RuleResult rule23(const Elements& e)
+{
+    if (e.E1 + e.E2 != e.E3 || e.E4 + e.E5 != e.E6) {
+        return std::nullopt;
+    }
+    return Match{e.E5 + e.E6, std::nullopt};
+}
+
+} // namespace szamsor

@@ -1,0 +1,152 @@
+// Quotient rules: each element is its predecessor times a factor plus a term
+// that follows the position. The factor is a real quotient by E1 or a
+// searched integer multiplier.
+#include "solver/rules.hpp"
+#include "solver/search.hpp"
+
+namespace szamsor {
+namespace {
+
+// q = dividend / E1; tests q × E2 + add2 = E3 and q × E5 + add5 = E6 and
+// gives q × E6 + add6 (each product rounded, then each sum).
+RuleResult realFactor(const Elements& e, Int dividend, Int add2, Int add5, Int add6)
+{
+    const std::optional<Real> q = quotient(dividend, e.E1);
+    if (!q || productPlus(*q, e.E2, add2) != real(e.E3) || productPlus(*q, e.E5, add5) != real(e.E6)) {
+        return std::nullopt;
+    }
+    return Match{productPlus(*q, e.E6, add6), std::nullopt};
+}
+
+// Multipliers k + offset2 (from E2 to E3, and for the seventh element) and
+// k + offset5 (from E5 to E6), searched for k from 2 to 20.
+RuleResult integerFactor(const Elements& e, Int offset2, Int offset5, Int add2, Int add5, Int add6)
+{
+    return searchBothConditions(
+        kMultiplierSearch, [&](Int k) { return e.E2 * (k + offset2) + add2 == e.E3; },
+        [&](Int k) { return e.E5 * (k + offset5) + add5 == e.E6; },
+        [&](Int k) { return SeventhElement{e.E6 * (k + offset2) + add6}; });
+}
+
+// The squares 4, 25, 36 added at positions 2, 5 and 6.
+RuleResult integerFactorSquares(const Elements& e, Int offset2, Int offset5)
+{
+    return integerFactor(e, offset2, offset5, 4, 25, 36);
+}
+
+// The powers of two 2, 16, 32 added at positions 2, 5 and 6.
+RuleResult integerFactorPowers(const Elements& e, Int offset2, Int offset5)
+{
+    return integerFactor(e, offset2, offset5, 2, 16, 32);
+}
+
+// Terms ±n·k: "12" has q = (E2 - k) / E1 and terms -2k, +5k, -6k; "12b" has
+// q = (E2 + k) / E1 and the opposite signs (sign = -1).
+RuleResult realFactorAlternating(const Elements& e, Int sign)
+{
+    const auto q = [&](Int k) { return quotient(e.E2 - sign * k, e.E1); };
+    const auto plusTerm = [](Real product, Int term) { return term < 0 ? product - real(-term) : product + real(term); };
+    return searchFirstCondition(
+        kStepSearch,
+        [&](Int k) {
+            const auto qk = q(k);
+            return qk && plusTerm(*qk * real(e.E2), -sign * 2 * k) == real(e.E3);
+        },
+        [&](Int k) { return plusTerm(*q(k) * real(e.E5), sign * 5 * k) == real(e.E6); },
+        [&](Int k) { return SeventhElement{plusTerm(*q(k) * real(e.E6), -sign * 6 * k)}; });
+}
+
+} // namespace
+
+RuleResult rule7(const Elements& e)
+{
+    return realFactor(e, e.E2, 0, 0, 0);
+}
+
+RuleResult rule8(const Elements& e)
+{
+    return realFactor(e, e.E2 - 1, 4, 25, 36);
+}
+
+RuleResult rule8a(const Elements& e)
+{
+    return integerFactorSquares(e, -1, 0);
+}
+
+RuleResult rule8b(const Elements& e)
+{
+    return integerFactorSquares(e, +1, 0);
+}
+
+RuleResult rule8c(const Elements& e)
+{
+    return integerFactorSquares(e, 0, -1);
+}
+
+RuleResult rule8d(const Elements& e)
+{
+    return integerFactorSquares(e, 0, +1);
+}
+
+RuleResult rule9(const Elements& e)
+{
+    return realFactor(e, e.E2 - 1, 2, 16, 32);
+}
+
+RuleResult rule9a(const Elements& e)
+{
+    return integerFactorPowers(e, 0, +1);
+}
+
+RuleResult rule9b(const Elements& e)
+{
+    return integerFactorPowers(e, +1, 0);
+}
+
+RuleResult rule9c(const Elements& e)
+{
+    return integerFactorPowers(e, 0, -1);
+}
+
+RuleResult rule9d(const Elements& e)
+{
+    return integerFactorPowers(e, -1, 0);
+}
+
+// The cycle 1, 2, 0: the seventh element adds nothing.
+RuleResult rule10(const Elements& e)
+{
+    return realFactor(e, e.E2 - 1, 2, 2, 0);
+}
+
+// The triangular numbers 3, 15, 21.
+RuleResult rule11(const Elements& e)
+{
+    return realFactor(e, e.E2 - 1, 3, 15, 21);
+}
+
+RuleResult rule12(const Elements& e)
+{
+    return realFactorAlternating(e, +1);
+}
+
+RuleResult rule12b(const Elements& e)
+{
+    return realFactorAlternating(e, -1);
+}
+
+// q = (E2 - k) / E1 with the doubling table: q × E4 + T2 = E5,
+// q × E5 + T3 = E6, seventh element q × E6 + T4.
+RuleResult rule13(const Elements& e)
+{
+    const auto q = [&](Int k) { return quotient(e.E2 - k, e.E1); };
+    return searchDoublingTable(
+        [&](Int k, const DoublingTable& t) {
+            const auto qk = q(k);
+            return qk && productPlus(*qk, e.E4, t.T2) == real(e.E5);
+        },
+        [&](Int k, const DoublingTable& t) { return productPlus(*q(k), e.E5, t.T3) == real(e.E6); },
+        [&](Int k, const DoublingTable& t) { return SeventhElement{productPlus(*q(k), e.E6, t.T4)}; });
+}
+
+} // namespace szamsor

@@ -1,0 +1,75 @@
+// Sum rules: from the third element on, each element is the sum of the two
+// before it plus a term that follows the position.
+#include "solver/rules.hpp"
+#include "solver/search.hpp"
+
+namespace szamsor {
+namespace {
+
+// Terms add3 (third element), add6 (sixth) and add7 (seventh).
+RuleResult sumPlusTerm(const Elements& e, Int add3, Int add6, Int add7)
+{
+    if (e.E1 + e.E2 + add3 != e.E3 || e.E4 + e.E5 + add6 != e.E6) {
+        return std::nullopt;
+    }
+    return Match{e.E5 + e.E6 + add7, std::nullopt};
+}
+
+// Terms ±n·k: "18" adds -2k, +5k, -6k; "18b" the opposite signs (sign = -1).
+RuleResult sumAlternating(const Elements& e, Int sign)
+{
+    return searchFirstCondition(
+        kStepSearch, [&](Int k) { return e.E1 + e.E2 - sign * 2 * k == e.E3; },
+        [&](Int k) { return e.E4 + e.E5 + sign * 5 * k == e.E6; },
+        [&](Int k) { return SeventhElement{e.E5 + e.E6 - sign * 6 * k}; });
+}
+
+} // namespace
+
+// The squares 4, 25, 36.
+RuleResult rule14(const Elements& e)
+{
+    return sumPlusTerm(e, 4, 25, 36);
+}
+
+// The powers of two 2, 16, 32.
+RuleResult rule15(const Elements& e)
+{
+    return sumPlusTerm(e, 2, 16, 32);
+}
+
+// The cycle 2, 0, 1: also tests the fifth element.
+RuleResult rule16(const Elements& e)
+{
+    if (e.E1 + e.E2 + 2 != e.E3 || e.E4 + e.E5 + 2 != e.E6 || e.E3 + e.E4 + 1 != e.E5) {
+        return std::nullopt;
+    }
+    return Match{e.E5 + e.E6, std::nullopt};
+}
+
+// The triangular numbers 3, 15, 21.
+RuleResult rule17(const Elements& e)
+{
+    return sumPlusTerm(e, 3, 15, 21);
+}
+
+RuleResult rule18(const Elements& e)
+{
+    return sumAlternating(e, +1);
+}
+
+RuleResult rule18b(const Elements& e)
+{
+    return sumAlternating(e, -1);
+}
+
+// The doubling table: T1 for the fifth element, T2 for the sixth, T3 for the
+// seventh.
+RuleResult rule19(const Elements& e)
+{
+    return searchDoublingTable([&](Int, const DoublingTable& t) { return e.E3 + e.E4 + t.T1 == e.E5; },
+                               [&](Int, const DoublingTable& t) { return e.E4 + e.E5 + t.T2 == e.E6; },
+                               [&](Int, const DoublingTable& t) { return SeventhElement{e.E5 + e.E6 + t.T3}; });
+}
+
+} // namespace szamsor
