@@ -77,10 +77,9 @@ RuleResult rule5b(const Elements& e)
 RuleResult rule6(const Elements& e)
 {
     const auto base = [&](Int k) { return e.E2 - k - e.E1; };
-    return searchDoublingTable(
-        [&](Int k, const DoublingTable& t) { return base(k) + e.E4 + t.T2 == e.E5; },
-        [&](Int k, const DoublingTable& t) { return base(k) + e.E5 + t.T3 == e.E6; },
-        [&](Int k, const DoublingTable& t) { return SeventhElement{base(k) + e.E6 + t.T4}; });
+    return searchDoublingTable([&](Int k, const DoublingTable& t) { return base(k) + e.E4 + t.T2 == e.E5; },
+                               [&](Int k, const DoublingTable& t) { return base(k) + e.E5 + t.T3 == e.E6; },
+                               [&](Int k, const DoublingTable& t) { return SeventhElement{base(k) + e.E6 + t.T4}; });
 }
 
 } // namespace szamsor

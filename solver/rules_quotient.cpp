@@ -45,7 +45,9 @@ RuleResult integerFactorPowers(const Elements& e, Int offset2, Int offset5)
 RuleResult realFactorAlternating(const Elements& e, Int sign)
 {
     const auto q = [&](Int k) { return quotient(e.E2 - sign * k, e.E1); };
-    const auto plusTerm = [](Real product, Int term) { return term < 0 ? product - real(-term) : product + real(term); };
+    const auto plusTerm = [](Real product, Int term) {
+        return term < 0 ? product - real(-term) : product + real(term);
+    };
     return searchFirstCondition(
         kStepSearch,
         [&](Int k) {

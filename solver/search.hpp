@@ -15,7 +15,7 @@ struct SearchRange {
     Int last;
 };
 
-inline constexpr SearchRange kStepSearch{2, 200};     // "5", "5b", "12", "12b", "18", "18b"
+inline constexpr SearchRange kStepSearch{2, 200};      // "5", "5b", "12", "12b", "18", "18b"
 inline constexpr SearchRange kMultiplierSearch{2, 20}; // "8a" to "9d"
 inline constexpr SearchRange kDoublingSearch{2, 50};   // "6", "13", "19"
 inline constexpr SearchRange kMeanSearch{1, 255};      // "20", "21", "22"
@@ -55,8 +55,7 @@ RuleResult searchBothConditions(SearchRange range, Cond1 cond1, Cond2 cond2, Val
 
 // The doubling-table search: k from 2 to 50, the table filled from k before
 // the conditions read it; the first k at which both hold ends it (Found).
-template <class Cond1, class Cond2, class Value>
-RuleResult searchDoublingTable(Cond1 cond1, Cond2 cond2, Value value)
+template <class Cond1, class Cond2, class Value> RuleResult searchDoublingTable(Cond1 cond1, Cond2 cond2, Value value)
 {
     DoublingTable table;
     bool Found = false;

@@ -36,16 +36,16 @@ TEST_P(ChainOutcome, IsTheLastMatchThatStands)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Command, ChainOutcome,
-    testing::Values(
-        ChainCase{{1, 2, 3, 4, 5, 6}, "0", "7"}, ChainCase{{0, 0, 0, 0, 0, 0}, "0", "0"},
-        ChainCase{{4, 6, 9, 1, 1, 1}, "", ""},
-        // The doubling-table rule "6" lets the chain go on.
-        ChainCase{{1, 5, 20, 10, 46, 121}, "6", "275", 2}, ChainCase{{1, 2, 4, 39, 72, 144}, "7", "288"},
-        // The 64-bit significand decides: 55 / 25 × 55 is exactly 121,
-        // 105 / 25 × 105 is not 441.
-        ChainCase{{25, 55, 121, 1, 25, 55}, "7", "121"}, ChainCase{{25, 105, 441, 1, 25, 105}, "", ""}));
+INSTANTIATE_TEST_SUITE_P(Command, ChainOutcome,
+                         testing::Values(ChainCase{{1, 2, 3, 4, 5, 6}, "0", "7"},
+                                         ChainCase{{0, 0, 0, 0, 0, 0}, "0", "0"}, ChainCase{{4, 6, 9, 1, 1, 1}, "", ""},
+                                         // The doubling-table rule "6" lets the chain go on.
+                                         ChainCase{{1, 5, 20, 10, 46, 121}, "6", "275", 2},
+                                         ChainCase{{1, 2, 4, 39, 72, 144}, "7", "288"},
+                                         // The 64-bit significand decides: 55 / 25 × 55 is exactly 121,
+                                         // 105 / 25 × 105 is not 441.
+                                         ChainCase{{25, 55, 121, 1, 25, 55}, "7", "121"},
+                                         ChainCase{{25, 105, 441, 1, 25, 105}, "", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     DifferenceRules, ChainOutcome,
@@ -61,42 +61,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     QuotientRules, ChainOutcome,
-    testing::Values(ChainCase{{32, 48, 72, 108, 162, 243}, "7", "364.5"}, ChainCase{{3, 7, 18, 45, 106, 237}, "8", "510"},
-                    ChainCase{{1, 4, 12, 45, 106, 343}, "8a", "722", 3},
-                    ChainCase{{1, 3, 13, 35, 121, 267}, "8b", "837", 2},
-                    ChainCase{{1, 2, 8, 17, 50, 75}, "8c", "186", 2}, ChainCase{{1, 1, 24, 0, 1, 46}, "8d", "956", 20},
-                    ChainCase{{1, 4, 14, 46, 146, 454}, "9", "1394"},
-                    ChainCase{{1, 4, 10, 34, 76, 244}, "9a", "520", 2},
-                    ChainCase{{1, 3, 11, 26, 86, 188}, "9b", "596", 2},
-                    ChainCase{{1, 2, 6, 10, 28, 44}, "9c", "120", 2}, ChainCase{{1, 3, 5, 14, 22, 60}, "9d", "92", 2},
-                    ChainCase{{1, 4, 14, 42, 127, 383}, "10", "1149"},
-                    ChainCase{{1, 4, 15, 51, 163, 504}, "11", "1533"},
-                    ChainCase{{2, 8, 20, 66, 190, 580}, "12", "1728", 2},
-                    ChainCase{{2, 4, 16, 42, 134, 392}, "12b", "1188", 2},
-                    ChainCase{{1, 4, 14, 43, 120, 313}, "13", "778", 2},
-                    ChainCase{{25, 55, 121, 0, 55, 121}, "7", "266.2"}, ChainCase{{25, 105, 441, 0, 105, 441}, "", ""},
-                    // An inexact quotient whose product is exact.
-                    ChainCase{{9, 3, 1, 0, 3, 1}, "7", "0.333333333333333"},
-                    // Negative dividends E2 - 1.
-                    ChainCase{{1, 0, 4, 0, 0, 25}, "8", "11"}, ChainCase{{3, 0, 4, 0, 0, 25}, "8", "27.6666666666667"},
-                    ChainCase{{10, 12, 8, 0, 0, 10}, "12", "-2", 2},
-                    // Condition 1 of "8a" holds for every k; the search goes on to condition 2.
-                    ChainCase{{1, 0, 4, 0, 1, 30}, "8a", "156", 5},
-                    // "13" is replaced by "23".
-                    ChainCase{{2, 5, 7, 360, 574, 934}, "23", "1508"}));
+    testing::Values(
+        ChainCase{{32, 48, 72, 108, 162, 243}, "7", "364.5"}, ChainCase{{3, 7, 18, 45, 106, 237}, "8", "510"},
+        ChainCase{{1, 4, 12, 45, 106, 343}, "8a", "722", 3}, ChainCase{{1, 3, 13, 35, 121, 267}, "8b", "837", 2},
+        ChainCase{{1, 2, 8, 17, 50, 75}, "8c", "186", 2}, ChainCase{{1, 1, 24, 0, 1, 46}, "8d", "956", 20},
+        ChainCase{{1, 4, 14, 46, 146, 454}, "9", "1394"}, ChainCase{{1, 4, 10, 34, 76, 244}, "9a", "520", 2},
+        ChainCase{{1, 3, 11, 26, 86, 188}, "9b", "596", 2}, ChainCase{{1, 2, 6, 10, 28, 44}, "9c", "120", 2},
+        ChainCase{{1, 3, 5, 14, 22, 60}, "9d", "92", 2}, ChainCase{{1, 4, 14, 42, 127, 383}, "10", "1149"},
+        ChainCase{{1, 4, 15, 51, 163, 504}, "11", "1533"}, ChainCase{{2, 8, 20, 66, 190, 580}, "12", "1728", 2},
+        ChainCase{{2, 4, 16, 42, 134, 392}, "12b", "1188", 2}, ChainCase{{1, 4, 14, 43, 120, 313}, "13", "778", 2},
+        ChainCase{{25, 55, 121, 0, 55, 121}, "7", "266.2"}, ChainCase{{25, 105, 441, 0, 105, 441}, "", ""},
+        // An inexact quotient whose product is exact.
+        ChainCase{{9, 3, 1, 0, 3, 1}, "7", "0.333333333333333"},
+        // Negative dividends E2 - 1.
+        ChainCase{{1, 0, 4, 0, 0, 25}, "8", "11"}, ChainCase{{3, 0, 4, 0, 0, 25}, "8", "27.6666666666667"},
+        ChainCase{{10, 12, 8, 0, 0, 10}, "12", "-2", 2},
+        // Condition 1 of "8a" holds for every k; the search goes on to condition 2.
+        ChainCase{{1, 0, 4, 0, 1, 30}, "8a", "156", 5},
+        // "13" is replaced by "23".
+        ChainCase{{2, 5, 7, 360, 574, 934}, "23", "1508"}));
 
 // A first element of 0: the quotients by E1 have no value, so the real rules
 // do not fit and the chain goes on like for any rule that does not fit.
-INSTANTIATE_TEST_SUITE_P(
-    FirstElementZero, ChainOutcome,
-    testing::Values(ChainCase{{0, 1, 1, 1, 1, 1}, "", ""}, ChainCase{{0, 0, 1, 1, 1, 1}, "", ""},
-                    ChainCase{{0, 5, 5, 5, 5, 5}, "", ""},
-                    // "6" matches and nothing later replaces it.
-                    ChainCase{{0, 5, 20, 10, 47, 123}, "6", "278", 2},
-                    // The integer multiplier rules do not divide and still run.
-                    ChainCase{{0, 4, 12, 45, 106, 343}, "8a", "722", 3},
-                    // The rules after the quotient rules are reached.
-                    ChainCase{{0, 1, 1, 2, 3, 5}, "23", "8"}, ChainCase{{0, 1, 4, 9, 16, 25}, "", ""}));
+INSTANTIATE_TEST_SUITE_P(FirstElementZero, ChainOutcome,
+                         testing::Values(ChainCase{{0, 1, 1, 1, 1, 1}, "", ""}, ChainCase{{0, 0, 1, 1, 1, 1}, "", ""},
+                                         ChainCase{{0, 5, 5, 5, 5, 5}, "", ""},
+                                         // "6" matches and nothing later replaces it.
+                                         ChainCase{{0, 5, 20, 10, 47, 123}, "6", "278", 2},
+                                         // The integer multiplier rules do not divide and still run.
+                                         ChainCase{{0, 4, 12, 45, 106, 343}, "8a", "722", 3},
+                                         // The rules after the quotient rules are reached.
+                                         ChainCase{{0, 1, 1, 2, 3, 5}, "23", "8"},
+                                         ChainCase{{0, 1, 4, 9, 16, 25}, "", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     SumRules, ChainOutcome,
@@ -127,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // "21" never tries k = 0; "22" fits with k = 1.
                     ChainCase{{3, 4, 11, 5, 6, 17}, "22", "30", 1},
                     // A sum above 65535 is halved without reduction.
-                    ChainCase{{65535, 65533, 65535, 4, 6, 6}, "20", "7", 1}, ChainCase{{65535, 2, 1, 3, 5, 8}, "", ""}));
+                    ChainCase{{65535, 65533, 65535, 4, 6, 6}, "20", "7", 1},
+                    ChainCase{{65535, 2, 1, 3, 5, 8}, "", ""}));
 
 // Element values are the parsed 32-bit integers: nothing is reduced to 16 bits.
 INSTANTIATE_TEST_SUITE_P(
@@ -135,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChainCase{{-10, -20, -30, -40, -50, -60}, "0", "-70"},
                     ChainCase{{100000, 100001, 100002, 100003, 100004, 100005}, "0", "100006"},
                     ChainCase{{-65535, 2, 3, 4, 5, 6}, "", ""},
-                    ChainCase{{2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647}, "0",
-                              "2147483647"},
+                    ChainCase{
+                        {2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647}, "0", "2147483647"},
                     ChainCase{{-2147483648, 0, 2147483647, -2147483648, 0, 2147483647}, "", ""},
                     // Sums beyond 32 bits stay exact: 2e9 + 2e9 does not wrap to -294967296.
                     ChainCase{{1000000000, 1000000000, 2000000000, 100, 200, 300}, "23", "500"},

@@ -23,7 +23,8 @@ CliRun runCli(const std::string& args, const std::string& input)
     {
         std::ofstream(inputPath, std::ios::binary) << input;
     }
-    const std::string command = std::string(SZAMSOR_CLI_PATH) + " " + args + " < " + inputPath.string() + " 2>/dev/null";
+    const std::string command =
+        std::string(SZAMSOR_CLI_PATH) + " " + args + " < " + inputPath.string() + " 2>/dev/null";
     CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {

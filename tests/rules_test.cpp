@@ -40,37 +40,38 @@ TEST_P(SingleRule, FitsWithItsValueAndK)
     EXPECT_EQ(result->k, c.k);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DifferenceRules, SingleRule,
-    testing::Values(RuleCase{"6", {1, 4, 11, 27, 62, 136}, "289", 2},
-                    // The search of "5" tries k from 2 to 200 only.
-                    RuleCase{"5", {1, 701, 798, 1900, 5, 2000}, ""}, RuleCase{"5", {1, 701, 698, 1400, 5, 2000}, ""},
-                    // The search of "6" tries k from 2 to 50 only.
-                    RuleCase{"6", {1, 61, 70, 100, 528, 1379}, "3077", 50},
-                    RuleCase{"6", {1, 61, 70, 100, 535, 1401}, ""}, RuleCase{"6", {1, 61, 70, 100, 185, 301}, ""},
-                    RuleCase{"6", {1000, 0, 7, 2000, 1032, 103}, "-747", 2},
-                    // "5" stops at the first k of condition 1; a failing condition 2 ends it.
-                    RuleCase{"5", {50, 63, 67, 87, 84, 109}, ""}));
+INSTANTIATE_TEST_SUITE_P(DifferenceRules, SingleRule,
+                         testing::Values(RuleCase{"6", {1, 4, 11, 27, 62, 136}, "289", 2},
+                                         // The search of "5" tries k from 2 to 200 only.
+                                         RuleCase{"5", {1, 701, 798, 1900, 5, 2000}, ""},
+                                         RuleCase{"5", {1, 701, 698, 1400, 5, 2000}, ""},
+                                         // The search of "6" tries k from 2 to 50 only.
+                                         RuleCase{"6", {1, 61, 70, 100, 528, 1379}, "3077", 50},
+                                         RuleCase{"6", {1, 61, 70, 100, 535, 1401}, ""},
+                                         RuleCase{"6", {1, 61, 70, 100, 185, 301}, ""},
+                                         RuleCase{"6", {1000, 0, 7, 2000, 1032, 103}, "-747", 2},
+                                         // "5" stops at the first k of condition 1; a failing condition 2 ends it.
+                                         RuleCase{"5", {50, 63, 67, 87, 84, 109}, ""}));
 
-INSTANTIATE_TEST_SUITE_P(
-    QuotientRules, SingleRule,
-    testing::Values(RuleCase{"13", {2, 5, 7, 360, 574, 934}, "1553", 2},
-                    // "8c" with k = 3 is "8b" with k = 2.
-                    RuleCase{"8c", {1, 3, 13, 35, 121, 267}, "837", 3},
-                    // The real rules do not fit with E1 = 0; the integer ones do not divide.
-                    RuleCase{"7", {0, 0, 0, 0, 0, 0}, ""}, RuleCase{"12", {0, 8, 20, 66, 190, 580}, ""},
-                    RuleCase{"12b", {0, 4, 16, 42, 134, 392}, ""}, RuleCase{"13", {0, 4, 14, 43, 120, 313}, ""},
-                    RuleCase{"9c", {0, 2, 6, 10, 28, 44}, "120", 2}));
+INSTANTIATE_TEST_SUITE_P(QuotientRules, SingleRule,
+                         testing::Values(RuleCase{"13", {2, 5, 7, 360, 574, 934}, "1553", 2},
+                                         // "8c" with k = 3 is "8b" with k = 2.
+                                         RuleCase{"8c", {1, 3, 13, 35, 121, 267}, "837", 3},
+                                         // The real rules do not fit with E1 = 0; the integer ones do not divide.
+                                         RuleCase{"7", {0, 0, 0, 0, 0, 0}, ""},
+                                         RuleCase{"12", {0, 8, 20, 66, 190, 580}, ""},
+                                         RuleCase{"12b", {0, 4, 16, 42, 134, 392}, ""},
+                                         RuleCase{"13", {0, 4, 14, 43, 120, 313}, ""},
+                                         RuleCase{"9c", {0, 2, 6, 10, 28, 44}, "120", 2}));
 
 INSTANTIATE_TEST_SUITE_P(SumRules, SingleRule, testing::Values(RuleCase{"19", {1, 3, 9, 8, 32, 74}, "179", 2}));
 
-INSTANTIATE_TEST_SUITE_P(
-    MeanRules, SingleRule,
-    testing::Values(
-        // A negative sum is halved toward minus infinity: (-3 + 0) halved is -2.
-        RuleCase{"20", {-3, 0, -1, -5, 0, -2}, "0", 1},
-        // "20" needs both conditions at the same k.
-        RuleCase{"20", {1, 3, 9, 8, 32, 74}, ""}));
+INSTANTIATE_TEST_SUITE_P(MeanRules, SingleRule,
+                         testing::Values(
+                             // A negative sum is halved toward minus infinity: (-3 + 0) halved is -2.
+                             RuleCase{"20", {-3, 0, -1, -5, 0, -2}, "0", 1},
+                             // "20" needs both conditions at the same k.
+                             RuleCase{"20", {1, 3, 9, 8, 32, 74}, ""}));
 
 TEST(DoublingTable, FollowsItsRecurrence)
 {
