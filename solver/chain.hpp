@@ -21,7 +21,8 @@ enum class AfterMatch { EndsChain, GoesOn };
 
 struct ChainStep {
     std::string_view tag;
-    Rule rule;
+    Rule rule;    // as the chain runs it: searches in constant time
+    Rule literal; // the same rule with its literal search (the reference)
     TextKind text;
     AfterMatch after;
 };
@@ -38,12 +39,19 @@ struct Outcome {
     [[nodiscard]] std::string_view tag() const { return solved() ? step->tag : std::string_view{}; }
     // The seventh element as the window shows it; empty when unsolved.
     [[nodiscard]] std::string valueText(char separator) const;
+    // The same text, appended to `out`.
+    void appendValueText(std::string& out, char separator) const;
 };
 
 // Runs the chain on the elements. `standing` holds the outcome that stands so
 // far, so that if a rule ever raised an error the caller still knows what
 // the run had shown until then.
 void runChain(const Elements& elements, Outcome& standing);
+
+// The same chain with every search tried value by value, as the rules are
+// stated: the reference for tests and benchmarks. Gives the same outcome as
+// runChain for every input.
+void runLiteralChain(const Elements& elements, Outcome& standing);
 
 // The outcome of the whole chain.
 Outcome solve(const Elements& elements);

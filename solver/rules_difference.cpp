@@ -54,32 +54,37 @@ RuleResult rule4(const Elements& e)
 }
 
 // Base E2 - E1 - k plus k, -2k, 3k, -4k, 5k, -6k.
-RuleResult rule5(const Elements& e)
+template <SearchMode mode> RuleResult rule5(const Elements& e)
 {
     const auto base = [&](Int k) { return e.E2 - e.E1 - k; };
-    return searchFirstCondition(
-        kStepSearch, [&](Int k) { return base(k) + e.E2 - 2 * k == e.E3; },
+    return searchFirstCondition<mode>(
+        kStepSearch, exactCondition([&](Int k) { return base(k) + e.E2 - 2 * k - e.E3; }),
         [&](Int k) { return base(k) + e.E3 + 3 * k == e.E4; },
         [&](Int k) { return SeventhElement{base(k) + e.E6 - 6 * k}; });
 }
 
 // Base E2 - E1 + k plus -k, 2k, -3k, 4k, -5k, 6k.
-RuleResult rule5b(const Elements& e)
+template <SearchMode mode> RuleResult rule5b(const Elements& e)
 {
     const auto base = [&](Int k) { return e.E2 - e.E1 + k; };
-    return searchFirstCondition(
-        kStepSearch, [&](Int k) { return base(k) + e.E2 + 2 * k == e.E3; },
+    return searchFirstCondition<mode>(
+        kStepSearch, exactCondition([&](Int k) { return base(k) + e.E2 + 2 * k - e.E3; }),
         [&](Int k) { return base(k) + e.E3 - 3 * k == e.E4; },
         [&](Int k) { return SeventhElement{base(k) + e.E6 + 6 * k}; });
 }
 
 // Base E2 - k - E1 plus k and then the doubling table T0 to T4.
-RuleResult rule6(const Elements& e)
+template <SearchMode mode> RuleResult rule6(const Elements& e)
 {
     const auto base = [&](Int k) { return e.E2 - k - e.E1; };
-    return searchDoublingTable([&](Int k, const DoublingTable& t) { return base(k) + e.E4 + t.T2 == e.E5; },
-                               [&](Int k, const DoublingTable& t) { return base(k) + e.E5 + t.T3 == e.E6; },
-                               [&](Int k, const DoublingTable& t) { return SeventhElement{base(k) + e.E6 + t.T4}; });
+    return searchDoublingTable<mode>(
+        exactCondition([&](Int k, const DoublingTable& t) { return base(k) + e.E4 + t.T2 - e.E5; }),
+        exactCondition([&](Int k, const DoublingTable& t) { return base(k) + e.E5 + t.T3 - e.E6; }),
+        [&](Int k, const DoublingTable& t) { return SeventhElement{base(k) + e.E6 + t.T4}; });
 }
+
+SZAMSOR_RULE_IN_BOTH_MODES(rule5);
+SZAMSOR_RULE_IN_BOTH_MODES(rule5b);
+SZAMSOR_RULE_IN_BOTH_MODES(rule6);
 
 } // namespace szamsor

@@ -8,11 +8,11 @@ namespace {
 
 // Tests next(E1, E2) + k = E3 and next(E4, E5) + k = E6 for k from 1 to 255
 // and gives next(E5, E6) + k.
-template <class Next> RuleResult weightedPlusK(const Elements& e, Next next)
+template <SearchMode mode, class Next> RuleResult weightedPlusK(const Elements& e, Next next)
 {
-    return searchBothConditions(
-        kMeanSearch, [&](Int k) { return next(e.E1, e.E2) + k == e.E3; },
-        [&](Int k) { return next(e.E4, e.E5) + k == e.E6; },
+    return searchBothConditions<mode>(
+        kMeanSearch, exactCondition([&](Int k) { return next(e.E1, e.E2) + k - e.E3; }),
+        exactCondition([&](Int k) { return next(e.E4, e.E5) + k - e.E6; }),
         [&](Int k) { return SeventhElement{next(e.E5, e.E6) + k}; });
 }
 
@@ -25,22 +25,26 @@ constexpr Int halved(Int sum)
 } // namespace
 
 // The mean of the two before, rounded down, plus k.
-RuleResult rule20(const Elements& e)
+template <SearchMode mode> RuleResult rule20(const Elements& e)
 {
-    return weightedPlusK(e, [](Int a, Int b) { return halved(a + b); });
+    return weightedPlusK<mode>(e, [](Int a, Int b) { return halved(a + b); });
 }
 
 // a + 2b + k.
-RuleResult rule21(const Elements& e)
+template <SearchMode mode> RuleResult rule21(const Elements& e)
 {
-    return weightedPlusK(e, [](Int a, Int b) { return a + 2 * b; });
+    return weightedPlusK<mode>(e, [](Int a, Int b) { return a + 2 * b; });
 }
 
 // 2a + b + k.
-RuleResult rule22(const Elements& e)
+template <SearchMode mode> RuleResult rule22(const Elements& e)
 {
-    return weightedPlusK(e, [](Int a, Int b) { return 2 * a + b; });
+    return weightedPlusK<mode>(e, [](Int a, Int b) { return 2 * a + b; });
 }
+
+SZAMSOR_RULE_IN_BOTH_MODES(rule20);
+SZAMSOR_RULE_IN_BOTH_MODES(rule21);
+SZAMSOR_RULE_IN_BOTH_MODES(rule22);
 
 // The plain sum.
 RuleResult rule23(const Elements& e)

@@ -20,41 +20,48 @@ RuleResult realFactor(const Elements& e, Int dividend, Int add2, Int add5, Int a
 
 // Multipliers k + offset2 (from E2 to E3, and for the seventh element) and
 // k + offset5 (from E5 to E6), searched for k from 2 to 20.
+template <SearchMode mode>
 RuleResult integerFactor(const Elements& e, Int offset2, Int offset5, Int add2, Int add5, Int add6)
 {
-    return searchBothConditions(
-        kMultiplierSearch, [&](Int k) { return e.E2 * (k + offset2) + add2 == e.E3; },
-        [&](Int k) { return e.E5 * (k + offset5) + add5 == e.E6; },
+    return searchBothConditions<mode>(
+        kMultiplierSearch, exactCondition([&](Int k) { return e.E2 * (k + offset2) + add2 - e.E3; }),
+        exactCondition([&](Int k) { return e.E5 * (k + offset5) + add5 - e.E6; }),
         [&](Int k) { return SeventhElement{e.E6 * (k + offset2) + add6}; });
 }
 
 // The squares 4, 25, 36 added at positions 2, 5 and 6.
-RuleResult integerFactorSquares(const Elements& e, Int offset2, Int offset5)
+template <SearchMode mode> RuleResult integerFactorSquares(const Elements& e, Int offset2, Int offset5)
 {
-    return integerFactor(e, offset2, offset5, 4, 25, 36);
+    return integerFactor<mode>(e, offset2, offset5, 4, 25, 36);
 }
 
 // The powers of two 2, 16, 32 added at positions 2, 5 and 6.
-RuleResult integerFactorPowers(const Elements& e, Int offset2, Int offset5)
+template <SearchMode mode> RuleResult integerFactorPowers(const Elements& e, Int offset2, Int offset5)
 {
-    return integerFactor(e, offset2, offset5, 2, 16, 32);
+    return integerFactor<mode>(e, offset2, offset5, 2, 16, 32);
 }
 
 // Terms ±n·k: "12" has q = (E2 - k) / E1 and terms -2k, +5k, -6k; "12b" has
 // q = (E2 + k) / E1 and the opposite signs (sign = -1).
-RuleResult realFactorAlternating(const Elements& e, Int sign)
+template <SearchMode mode> RuleResult realFactorAlternating(const Elements& e, Int sign)
 {
-    const auto q = [&](Int k) { return quotient(e.E2 - sign * k, e.E1); };
+    const auto dividend = [&](Int k) { return e.E2 - sign * k; };
+    const auto q = [&](Int k) { return quotient(dividend(k), e.E1); };
     const auto plusTerm = [](Real product, Int term) {
         return term < 0 ? product - real(-term) : product + real(term);
     };
-    return searchFirstCondition(
-        kStepSearch,
+    // Condition 1 is (a / E1) × b + t = c with a = E2 ∓ k, b = E2,
+    // t = ∓2k, c = E3 (see realResidualKind).
+    const Int kMax = kStepSearch.last;
+    const auto cond1 = roundedCondition(
         [&](Int k) {
             const auto qk = q(k);
             return qk && plusTerm(*qk * real(e.E2), -sign * 2 * k) == real(e.E3);
         },
-        [&](Int k) { return plusTerm(*q(k) * real(e.E5), sign * 5 * k) == real(e.E6); },
+        [&](Int k) { return Wide{dividend(k)} * e.E2 + Wide{-sign * 2 * k} * e.E1 - Wide{e.E3} * e.E1; },
+        realResidualKind((magnitude(e.E2) + kMax) * magnitude(e.E2), 2 * kMax, e.E1));
+    return searchFirstCondition<mode>(
+        kStepSearch, cond1, [&](Int k) { return plusTerm(*q(k) * real(e.E5), sign * 5 * k) == real(e.E6); },
         [&](Int k) { return SeventhElement{plusTerm(*q(k) * real(e.E6), -sign * 6 * k)}; });
 }
 
@@ -70,24 +77,24 @@ RuleResult rule8(const Elements& e)
     return realFactor(e, e.E2 - 1, 4, 25, 36);
 }
 
-RuleResult rule8a(const Elements& e)
+template <SearchMode mode> RuleResult rule8a(const Elements& e)
 {
-    return integerFactorSquares(e, -1, 0);
+    return integerFactorSquares<mode>(e, -1, 0);
 }
 
-RuleResult rule8b(const Elements& e)
+template <SearchMode mode> RuleResult rule8b(const Elements& e)
 {
-    return integerFactorSquares(e, +1, 0);
+    return integerFactorSquares<mode>(e, +1, 0);
 }
 
-RuleResult rule8c(const Elements& e)
+template <SearchMode mode> RuleResult rule8c(const Elements& e)
 {
-    return integerFactorSquares(e, 0, -1);
+    return integerFactorSquares<mode>(e, 0, -1);
 }
 
-RuleResult rule8d(const Elements& e)
+template <SearchMode mode> RuleResult rule8d(const Elements& e)
 {
-    return integerFactorSquares(e, 0, +1);
+    return integerFactorSquares<mode>(e, 0, +1);
 }
 
 RuleResult rule9(const Elements& e)
@@ -95,24 +102,24 @@ RuleResult rule9(const Elements& e)
     return realFactor(e, e.E2 - 1, 2, 16, 32);
 }
 
-RuleResult rule9a(const Elements& e)
+template <SearchMode mode> RuleResult rule9a(const Elements& e)
 {
-    return integerFactorPowers(e, 0, +1);
+    return integerFactorPowers<mode>(e, 0, +1);
 }
 
-RuleResult rule9b(const Elements& e)
+template <SearchMode mode> RuleResult rule9b(const Elements& e)
 {
-    return integerFactorPowers(e, +1, 0);
+    return integerFactorPowers<mode>(e, +1, 0);
 }
 
-RuleResult rule9c(const Elements& e)
+template <SearchMode mode> RuleResult rule9c(const Elements& e)
 {
-    return integerFactorPowers(e, 0, -1);
+    return integerFactorPowers<mode>(e, 0, -1);
 }
 
-RuleResult rule9d(const Elements& e)
+template <SearchMode mode> RuleResult rule9d(const Elements& e)
 {
-    return integerFactorPowers(e, -1, 0);
+    return integerFactorPowers<mode>(e, -1, 0);
 }
 
 // The cycle 1, 2, 0: the seventh element adds nothing.
@@ -127,28 +134,52 @@ RuleResult rule11(const Elements& e)
     return realFactor(e, e.E2 - 1, 3, 15, 21);
 }
 
-RuleResult rule12(const Elements& e)
+template <SearchMode mode> RuleResult rule12(const Elements& e)
 {
-    return realFactorAlternating(e, +1);
+    return realFactorAlternating<mode>(e, +1);
 }
 
-RuleResult rule12b(const Elements& e)
+template <SearchMode mode> RuleResult rule12b(const Elements& e)
 {
-    return realFactorAlternating(e, -1);
+    return realFactorAlternating<mode>(e, -1);
 }
 
 // q = (E2 - k) / E1 with the doubling table: q × E4 + T2 = E5,
 // q × E5 + T3 = E6, seventh element q × E6 + T4.
-RuleResult rule13(const Elements& e)
+template <SearchMode mode> RuleResult rule13(const Elements& e)
 {
     const auto q = [&](Int k) { return quotient(e.E2 - k, e.E1); };
-    return searchDoublingTable(
+    // Condition 1 is (a / E1) × b + t = c with a = E2 - k, b = E4, t = T2,
+    // c = E5 (see realResidualKind); condition 2 likewise with b = E5,
+    // t = T3, c = E6.
+    const Int kMax = kDoublingSearch.last;
+    const Wide maxA = magnitude(e.E2) + kMax;
+    const auto cond1 = roundedCondition(
         [&](Int k, const DoublingTable& t) {
             const auto qk = q(k);
             return qk && productPlus(*qk, e.E4, t.T2) == real(e.E5);
         },
+        [&](Int k, const DoublingTable& t) { return Wide{e.E2 - k} * e.E4 + Wide{t.T2} * e.E1 - Wide{e.E5} * e.E1; },
+        realResidualKind(maxA * magnitude(e.E4), tableFor(kMax).T2, e.E1));
+    const auto cond2 = roundedCondition(
         [&](Int k, const DoublingTable& t) { return productPlus(*q(k), e.E5, t.T3) == real(e.E6); },
+        [&](Int k, const DoublingTable& t) { return Wide{e.E2 - k} * e.E5 + Wide{t.T3} * e.E1 - Wide{e.E6} * e.E1; },
+        realResidualKind(maxA * magnitude(e.E5), tableFor(kMax).T3, e.E1));
+    return searchDoublingTable<mode>(
+        cond1, cond2,
         [&](Int k, const DoublingTable& t) { return SeventhElement{productPlus(*q(k), e.E6, t.T4)}; });
 }
+
+SZAMSOR_RULE_IN_BOTH_MODES(rule8a);
+SZAMSOR_RULE_IN_BOTH_MODES(rule8b);
+SZAMSOR_RULE_IN_BOTH_MODES(rule8c);
+SZAMSOR_RULE_IN_BOTH_MODES(rule8d);
+SZAMSOR_RULE_IN_BOTH_MODES(rule9a);
+SZAMSOR_RULE_IN_BOTH_MODES(rule9b);
+SZAMSOR_RULE_IN_BOTH_MODES(rule9c);
+SZAMSOR_RULE_IN_BOTH_MODES(rule9d);
+SZAMSOR_RULE_IN_BOTH_MODES(rule12);
+SZAMSOR_RULE_IN_BOTH_MODES(rule12b);
+SZAMSOR_RULE_IN_BOTH_MODES(rule13);
 
 } // namespace szamsor

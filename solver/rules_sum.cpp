@@ -16,10 +16,10 @@ RuleResult sumPlusTerm(const Elements& e, Int add3, Int add6, Int add7)
 }
 
 // Terms ±n·k: "18" adds -2k, +5k, -6k; "18b" the opposite signs (sign = -1).
-RuleResult sumAlternating(const Elements& e, Int sign)
+template <SearchMode mode> RuleResult sumAlternating(const Elements& e, Int sign)
 {
-    return searchFirstCondition(
-        kStepSearch, [&](Int k) { return e.E1 + e.E2 - sign * 2 * k == e.E3; },
+    return searchFirstCondition<mode>(
+        kStepSearch, exactCondition([&](Int k) { return e.E1 + e.E2 - sign * 2 * k - e.E3; }),
         [&](Int k) { return e.E4 + e.E5 + sign * 5 * k == e.E6; },
         [&](Int k) { return SeventhElement{e.E5 + e.E6 - sign * 6 * k}; });
 }
@@ -53,23 +53,28 @@ RuleResult rule17(const Elements& e)
     return sumPlusTerm(e, 3, 15, 21);
 }
 
-RuleResult rule18(const Elements& e)
+template <SearchMode mode> RuleResult rule18(const Elements& e)
 {
-    return sumAlternating(e, +1);
+    return sumAlternating<mode>(e, +1);
 }
 
-RuleResult rule18b(const Elements& e)
+template <SearchMode mode> RuleResult rule18b(const Elements& e)
 {
-    return sumAlternating(e, -1);
+    return sumAlternating<mode>(e, -1);
 }
 
 // The doubling table: T1 for the fifth element, T2 for the sixth, T3 for the
 // seventh.
-RuleResult rule19(const Elements& e)
+template <SearchMode mode> RuleResult rule19(const Elements& e)
 {
-    return searchDoublingTable([&](Int, const DoublingTable& t) { return e.E3 + e.E4 + t.T1 == e.E5; },
-                               [&](Int, const DoublingTable& t) { return e.E4 + e.E5 + t.T2 == e.E6; },
-                               [&](Int, const DoublingTable& t) { return SeventhElement{e.E5 + e.E6 + t.T3}; });
+    return searchDoublingTable<mode>(
+        exactCondition([&](Int, const DoublingTable& t) { return e.E3 + e.E4 + t.T1 - e.E5; }),
+        exactCondition([&](Int, const DoublingTable& t) { return e.E4 + e.E5 + t.T2 - e.E6; }),
+        [&](Int, const DoublingTable& t) { return SeventhElement{e.E5 + e.E6 + t.T3}; });
 }
+
+SZAMSOR_RULE_IN_BOTH_MODES(rule18);
+SZAMSOR_RULE_IN_BOTH_MODES(rule18b);
+SZAMSOR_RULE_IN_BOTH_MODES(rule19);
 
 } // namespace szamsor

@@ -1,13 +1,35 @@
 // The searches over a search value k that the rules share.
+//
+// Every search exists in two forms, chosen by a SearchMode:
+//  - Literal: tries k one after another, exactly as the rule is stated. It is
+//    the reference the fast form is checked against (tests, benchmarks).
+//  - Fast: finds in constant time the only k at which condition 1 can hold
+//    and tests the conditions there, exactly as the literal search would.
+//
+// The fast form rests on one fact. Condition 1 of every search is an
+// equality that, in exact arithmetic, reads "an affine function of k is
+// zero": the rule gives that function as its residual (integer rules: left
+// side minus right side; real rules: the exact rational difference
+// multiplied by E1, so that it is an integer too). Two evaluations of the
+// residual give its slope, and the only zero in the range follows from one
+// exact integer division. How far the residual decides the condition is the
+// condition's `Residual` kind (below); where it decides nothing the fast
+// form runs the literal search.
 #pragma once
 
 #include "solver/elements.hpp"
 #include "solver/real.hpp"
 #include "solver/rules.hpp"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace szamsor {
+
+// Wide enough for the exact residuals of the real rules: products of two
+// 32-bit elements and sums of a few of them.
+__extension__ using Wide = __int128;
 
 // The inclusive range of k that a search tries, in increasing order.
 struct SearchRange {
@@ -20,54 +42,209 @@ inline constexpr SearchRange kMultiplierSearch{2, 20}; // "8a" to "9d"
 inline constexpr SearchRange kDoublingSearch{2, 50};   // "6", "13", "19"
 inline constexpr SearchRange kMeanSearch{1, 255};      // "20", "21", "22"
 
-// A searching rule described by its conditions and its seventh element, each
-// a function of k. A condition or value may have no answer for some k (a real
-// quotient by a zero E1): then it reports "does not hold" or std::nullopt.
-//
-// Search on condition 1 alone: stop at the first k for which condition 1
-// holds, then test condition 2 for that k only.
-template <class Cond1, class Cond2, class Value>
-RuleResult searchFirstCondition(SearchRange range, Cond1 cond1, Cond2 cond2, Value value)
+// What the residual r(k) of a condition tells about the condition.
+enum class Residual {
+    Exact,   // the condition holds exactly when r(k) = 0 (integer conditions)
+    Bounded, // the condition can hold only where r(k) = 0, but may fail there
+             // (real conditions whose rounding error is provably too small to
+             // reach the next representable exact difference)
+    Unknown, // nothing: the fast search runs the literal one
+};
+
+// A condition of a search: `holds(k)` is the condition exactly as the rule
+// states it, `residual(k)` an integer, affine in k, zero where the condition
+// holds in exact arithmetic.
+template <class Holds, class ResidualOf> struct Condition {
+    Holds holds;
+    ResidualOf residual;
+    Residual kind;
+};
+
+// An integer condition "residual(k) = 0", evaluated exactly.
+template <class ResidualOf> auto exactCondition(ResidualOf residual)
 {
-    for (Int k = range.first; k <= range.last; ++k) {
-        if (cond1(k)) {
-            if (!cond2(k)) {
-                return std::nullopt;
-            }
-            return Match{value(k), k};
-        }
+    auto holds = [residual](auto... args) { return residual(args...) == 0; };
+    return Condition<decltype(holds), ResidualOf>{holds, residual, Residual::Exact};
+}
+
+// A condition that the rule evaluates in its own way (real arithmetic), with
+// its exact residual and what the residual tells.
+template <class Holds, class ResidualOf>
+auto roundedCondition(Holds holds, ResidualOf residual, Residual kind)
+{
+    return Condition<Holds, ResidualOf>{holds, residual, kind};
+}
+
+// Where an affine function of k is zero within a range.
+struct AffineZeros {
+    enum class Kind { None, One, Every } kind = Kind::None;
+    Int k = 0; // the zero, for One
+};
+
+// Two evaluations give f(first) and the slope; the zero, if any, is
+// first - f(first) / slope when that division is exact.
+template <class F> AffineZeros affineZeros(SearchRange range, F f)
+{
+    const Wide atFirst = f(range.first);
+    const Wide slope = Wide{f(range.first + 1)} - atFirst;
+    if (slope == 0) {
+        return {atFirst == 0 ? AffineZeros::Kind::Every : AffineZeros::Kind::None, range.first};
     }
-    return std::nullopt;
+    Wide steps = 0;
+    constexpr Wide kNarrow = std::numeric_limits<std::int64_t>::max();
+    if (atFirst <= kNarrow && atFirst >= -kNarrow && slope <= kNarrow && slope >= -kNarrow) {
+        // The common case, without a 128-bit division.
+        const auto a = static_cast<std::int64_t>(atFirst);
+        const auto s = static_cast<std::int64_t>(slope);
+        if (a % s != 0) {
+            return {};
+        }
+        steps = -(a / s);
+    } else {
+        if (atFirst % slope != 0) {
+            return {};
+        }
+        steps = -(atFirst / slope);
+    }
+    if (steps < 0 || steps > range.last - range.first) {
+        return {};
+    }
+    return {AffineZeros::Kind::One, range.first + static_cast<Int>(steps)};
+}
+
+// Search on condition 1 alone: stop at the first k for which condition 1
+// holds, then test condition 2 for that k only. `cond2` is a predicate.
+template <SearchMode mode, class Cond1, class Cond2, class Value>
+RuleResult searchFirstCondition(SearchRange range, const Cond1& cond1, Cond2 cond2, Value value)
+{
+    const auto literal = [&]() -> RuleResult {
+        for (Int k = range.first; k <= range.last; ++k) {
+            if (cond1.holds(k)) {
+                if (!cond2(k)) {
+                    return std::nullopt;
+                }
+                return Match{value(k), k};
+            }
+        }
+        return std::nullopt;
+    };
+    if constexpr (mode == SearchMode::Literal) {
+        return literal();
+    } else {
+        if (cond1.kind == Residual::Unknown) {
+            return literal();
+        }
+        const AffineZeros zeros = affineZeros(range, cond1.residual);
+        switch (zeros.kind) {
+        case AffineZeros::Kind::None:
+            return std::nullopt;
+        case AffineZeros::Kind::Every:
+            if (cond1.kind != Residual::Exact) {
+                return literal(); // rounding alone decides where it first holds
+            }
+            break;
+        case AffineZeros::Kind::One:
+            break;
+        }
+        // The only k at which condition 1 can hold; where it does not, it
+        // holds nowhere and the literal search tries in vain.
+        if (!cond1.holds(zeros.k) || !cond2(zeros.k)) {
+            return std::nullopt;
+        }
+        return Match{value(zeros.k), zeros.k};
+    }
 }
 
 // Search on both conditions: stop at the first k for which condition 1 and
 // then condition 2 hold.
-template <class Cond1, class Cond2, class Value>
-RuleResult searchBothConditions(SearchRange range, Cond1 cond1, Cond2 cond2, Value value)
+template <SearchMode mode, class Cond1, class Cond2, class Value>
+RuleResult searchBothConditions(SearchRange range, const Cond1& cond1, const Cond2& cond2, Value value)
 {
-    for (Int k = range.first; k <= range.last; ++k) {
-        if (cond1(k) && cond2(k)) {
+    const auto literal = [&]() -> RuleResult {
+        for (Int k = range.first; k <= range.last; ++k) {
+            if (cond1.holds(k) && cond2.holds(k)) {
+                return Match{value(k), k};
+            }
+        }
+        return std::nullopt;
+    };
+    const auto bothAt = [&](Int k) -> RuleResult {
+        if (cond1.holds(k) && cond2.holds(k)) {
             return Match{value(k), k};
         }
+        return std::nullopt;
+    };
+    if constexpr (mode == SearchMode::Literal) {
+        return literal();
+    } else {
+        if (cond1.kind == Residual::Unknown) {
+            return literal();
+        }
+        const AffineZeros zeros1 = affineZeros(range, cond1.residual);
+        if (zeros1.kind == AffineZeros::Kind::None) {
+            return std::nullopt;
+        }
+        if (zeros1.kind == AffineZeros::Kind::One) {
+            return bothAt(zeros1.k);
+        }
+        // Condition 1 holds for every k (exactly) or rounding decides.
+        if (cond1.kind != Residual::Exact || cond2.kind == Residual::Unknown) {
+            return literal();
+        }
+        const AffineZeros zeros2 = affineZeros(range, cond2.residual);
+        switch (zeros2.kind) {
+        case AffineZeros::Kind::None:
+            return std::nullopt;
+        case AffineZeros::Kind::One:
+            return bothAt(zeros2.k);
+        case AffineZeros::Kind::Every:
+            if (cond2.kind != Residual::Exact) {
+                return literal();
+            }
+            return bothAt(range.first);
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
+}
+
+// The table of a search value, as the doubling-table rules read it.
+inline DoublingTable tableFor(Int k)
+{
+    DoublingTable table;
+    table.fill(k);
+    return table;
+}
+
+// A condition of a doubling-table rule, whose functions take (k, table),
+// seen as a condition of k alone.
+template <class Cond> auto withTable(const Cond& cond)
+{
+    auto holds = [&cond](Int k) { return cond.holds(k, tableFor(k)); };
+    auto residual = [&cond](Int k) { return cond.residual(k, tableFor(k)); };
+    return Condition<decltype(holds), decltype(residual)>{holds, residual, cond.kind};
 }
 
 // The doubling-table search: k from 2 to 50, the table filled from k before
 // the conditions read it; the first k at which both hold ends it (Found).
-template <class Cond1, class Cond2, class Value> RuleResult searchDoublingTable(Cond1 cond1, Cond2 cond2, Value value)
+template <SearchMode mode, class Cond1, class Cond2, class Value>
+RuleResult searchDoublingTable(const Cond1& cond1, const Cond2& cond2, Value value)
 {
-    DoublingTable table;
-    bool Found = false;
-    RuleResult result;
-    for (Int k = kDoublingSearch.first; !Found && k <= kDoublingSearch.last; ++k) {
-        table.fill(k);
-        if (cond1(k, table) && cond2(k, table)) {
-            result = Match{value(k, table), k};
-            Found = true;
+    if constexpr (mode == SearchMode::Literal) {
+        DoublingTable table;
+        bool Found = false;
+        RuleResult result;
+        for (Int k = kDoublingSearch.first; !Found && k <= kDoublingSearch.last; ++k) {
+            table.fill(k);
+            if (cond1.holds(k, table) && cond2.holds(k, table)) {
+                result = Match{value(k, table), k};
+                Found = true;
+            }
         }
+        return result;
+    } else {
+        return searchBothConditions<mode>(kDoublingSearch, withTable(cond1), withTable(cond2),
+                                          [&](Int k) { return value(k, tableFor(k)); });
     }
-    return result;
 }
 
 // Real expressions: integers converted exactly, one rounded operation at a time.
@@ -99,5 +276,51 @@ inline Real productMinus(Real q, Int a, Int c)
 {
     return q * real(a) - real(c);
 }
+
+// What the exact residual of a real condition tells, for conditions of the
+// form
+//     ((a / E1) × b) + t = c       each operation rounded as the rule states,
+// with integers a, b, t and c that may depend on k, |a × b| ≤ maxAB and
+// |t| ≤ maxT over the whole search range. The residual is
+//     N(k) = a × b + t × E1 − c × E1,
+// the exact difference of the two sides multiplied by E1.
+//
+// Why rounding cannot make a k with N(k) ≠ 0 match. Each operation rounds to
+// nearest with a 64-bit significand: its result is z (1 + δ) with
+// |δ| ≤ u = 2^-64 (no value here comes near overflow or underflow, and a
+// zero result is exact). With X = a b / E1 and Y = X + t the exact left side,
+//     q = (a / E1)(1 + δ1),  p = q b (1 + δ2) = X (1 + δ1)(1 + δ2),
+//     s = (p + t)(1 + δ3),
+//     s − Y = (p − X)(1 + δ3) + Y δ3,
+//     |s − Y| ≤ |X| (2u + u²)(1 + u) + (|X| + |t|) u < (4 |X| + |t|) u.
+// (A rule that adds no term has one rounding fewer; the bound covers it.
+// With X = 0 the product is exactly 0 and s = t exactly, so s = Y.)
+// If the condition holds as evaluated, s = c, so |Y − c| = |s − Y|, and
+// Y − c = N / E1, hence
+//     |N| = |E1| |s − Y| < (4 |a b| + |t| |E1|) u ≤ (4 maxAB + maxT |E1|) 2^-64.
+// N is an integer: when 4 maxAB + maxT |E1| ≤ 2^64, |N| < 1 gives N = 0.
+// In other words a non-zero exact difference is at least 1 / |E1|, and the
+// rounding error stays below that. With 32-bit elements 4 maxAB can pass
+// 2^64 only when both |a| and |b| are near 2^31; there the residual decides
+// nothing and the search runs literally.
+//
+// With E1 = 0 the rule's condition never holds (no quotient), so "holds
+// only where N = 0" is true whatever N is.
+inline Residual realResidualKind(Wide maxAB, Wide maxT, Int e1)
+{
+    const Wide absE1 = e1 < 0 ? -Wide{e1} : Wide{e1};
+    const Wide limit = Wide{1} << 64;
+    return 4 * maxAB + maxT * absE1 <= limit ? Residual::Bounded : Residual::Unknown;
+}
+
+inline Wide magnitude(Int value)
+{
+    return value < 0 ? -Wide{value} : Wide{value};
+}
+
+// Each searching rule exists for both modes.
+#define SZAMSOR_RULE_IN_BOTH_MODES(rule)                                                                              \
+    template RuleResult rule<SearchMode::Literal>(const Elements&);                                                   \
+    template RuleResult rule<SearchMode::Fast>(const Elements&)
 
 } // namespace szamsor
