@@ -1,87 +1,155 @@
 // szamsor-cli: the sequence solver for scripts and batch work.
 //
-//   szamsor-cli                  batch mode: sequences on standard input
-//   szamsor-cli E1 E2 ... E6     the seventh element of one sequence
+//   szamsor-cli                              batch mode: sequences on standard input
+//   szamsor-cli [--explain] [--] E1 ... E6   the seventh element of one sequence
 #include "cli/batch.hpp"
 
 #include "solver/calculate.hpp"
 #include "solver/chain.hpp"
 #include "solver/errors.hpp"
+#include "solver/explain.hpp"
 #include "solver/numtext.hpp"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <span>
 #include <string_view>
+#include <vector>
+
+#ifndef SZAMSOR_VERSION
+#define SZAMSOR_VERSION "0.4.0"
+#endif
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: szamsor-cli [E1 E2 E3 E4 E5 E6]
+constexpr std::string_view kUsage = R"(Usage: szamsor-cli [--explain] [--] E1 E2 E3 E4 E5 E6
+       szamsor-cli            (batch mode, sequences on standard input)
 
 Finds the seventh element of an integer sequence from its first six.
 
-With six numbers, prints the seventh element (or says that no rule fits).
+With six numbers, prints the seventh element, or the no-solution message.
+With --explain, also prints the rule that was found, in plain words with its
+values, and whether the rule's own sequence reproduces all six numbers.
+
 Without arguments, reads one sequence per line from standard input (six
 numbers separated by spaces, tabs or commas) and writes one tab-separated
 line per input line: outcome, tag, value, k, message.
 
-Numbers are decimal (-12, +7) or hexadecimal ($1A, x1A, 0x1A).
+Numbers are decimal (-12, +7) or hexadecimal ($1A, x1A, 0x1A). A negative
+number is never taken for an option; after "--" every argument is a number.
 
 Options:
+  -e, --explain  explain the rule that was found (in Hungarian)
   -h, --help     show this help and exit
   -V, --version  show the version and exit
+
+Exit status: 0 solved (or batch input read to its end), 1 no rule fits,
+2 usage error or an argument that is not a number.
 )";
 
-constexpr std::string_view kVersion = "szamsor-cli 0.4.0\n";
+constexpr std::string_view kVersion = "szamsor-cli " SZAMSOR_VERSION "\n";
+
+constexpr int kSolved = 0;
+constexpr int kUnsolved = 1;
+constexpr int kUsageError = 2;
 
 int usageError(std::string_view message)
 {
     std::cerr << "szamsor-cli: " << message << "\nTry 'szamsor-cli --help'.\n";
-    return 2;
+    return kUsageError;
 }
 
-int solveArguments(std::span<char*> args)
+// An option is "--" followed by a name, or "-" followed by a letter; "-5",
+// "-$1A" and "-" are left to the integer parse.
+bool looksLikeOption(std::string_view arg)
+{
+    return (arg.size() > 2 && arg.starts_with("--")) ||
+           (arg.size() >= 2 && arg[0] == '-' && std::isalpha(static_cast<unsigned char>(arg[1])) != 0);
+}
+
+int solveNumbers(const std::vector<std::string_view>& numbers, bool withExplanation)
 {
     std::array<std::int32_t, szamsor::kFieldCount> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
         try {
-            values[i] = szamsor::parseInteger(args[i]);
+            values[i] = szamsor::parseInteger(numbers[i]);
         } catch (const szamsor::EConvertError&) {
-            std::cerr << szamsor::kInputErrorMessage << " (" << args[i] << ")\n";
-            return 1;
+            std::cerr << szamsor::kInputErrorMessage << " (" << numbers[i] << ")\n";
+            return kUsageError;
         }
     }
-    const szamsor::Outcome outcome = szamsor::solve(szamsor::Elements::of(values));
+    const szamsor::Elements elements = szamsor::Elements::of(values);
+    szamsor::Outcome outcome;
+    try {
+        szamsor::runChain(elements, outcome);
+    } catch (const szamsor::Exception& error) {
+        // Not expected: the rules that divide by E1 do not fit a zero E1.
+        std::cerr << error.what() << ".\n";
+        return kUnsolved;
+    }
     if (!outcome.solved()) {
         std::cout << szamsor::kNoSolutionMessage << '\n';
-        return 1;
+        return kUnsolved;
     }
     std::cout << outcome.valueText('.') << '\n';
-    return 0;
+    if (withExplanation) {
+        std::cout << szamsor::explain(elements, outcome, '.') << '\n';
+    }
+    return kSolved;
+}
+
+int batchMode()
+{
+    std::ios::sync_with_stdio(false);
+    szamsor::cli::runBatch(std::cin, std::cout);
+    return std::cout ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::span<char*> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    const std::span<char*> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     if (args.empty()) {
-        std::ios::sync_with_stdio(false);
-        szamsor::cli::runBatch(std::cin, std::cout);
-        return std::cout ? 0 : 1;
+        return batchMode();
     }
-    const std::string_view first = args[0];
-    if (first == "-h" || first == "--help") {
-        std::cout << kUsage;
-        return 0;
+
+    bool explainRule = false;
+    bool optionsEnded = false;
+    std::vector<std::string_view> numbers;
+    for (const char* raw : args) {
+        const std::string_view arg = raw;
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !looksLikeOption(arg)) {
+            numbers.push_back(arg);
+            continue;
+        }
+        if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "-V" || arg == "--version") {
+            std::cout << kVersion;
+            return 0;
+        }
+        if (arg == "-e" || arg == "--explain") {
+            explainRule = true;
+            continue;
+        }
+        return usageError("unknown option '" + std::string(arg) + "'");
     }
-    if (first == "-V" || first == "--version") {
-        std::cout << kVersion;
-        return 0;
+
+    if (numbers.empty() && !explainRule) {
+        // Only "--": batch mode, as without arguments.
+        return batchMode();
     }
-    if (args.size() != szamsor::kFieldCount) {
-        return usageError("expected six numbers or no arguments");
+    if (numbers.size() != szamsor::kFieldCount) {
+        return usageError(numbers.empty() ? "--explain needs six numbers" : "expected six numbers or no arguments");
     }
-    return solveArguments(args);
+    return solveNumbers(numbers, explainRule);
 }

@@ -1,11 +1,15 @@
 // szamsor-cli end to end through its real binary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@ namespace {
 
 struct CliRun {
     std::string out;
+    std::string err;
     int status = -1;
 };
 
@@ -20,11 +25,12 @@ struct CliRun {
 CliRun runCli(const std::string& args, const std::string& input)
 {
     const auto inputPath = std::filesystem::temp_directory_path() / ("szamsor-cli-test-" + std::to_string(::getpid()));
+    const auto errorPath = std::filesystem::path(inputPath.string() + ".err");
     {
         std::ofstream(inputPath, std::ios::binary) << input;
     }
     const std::string command =
-        std::string(SZAMSOR_CLI_PATH) + " " + args + " < " + inputPath.string() + " 2>/dev/null";
+        std::string(SZAMSOR_CLI_PATH) + " " + args + " < " + inputPath.string() + " 2>" + errorPath.string();
     CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -37,7 +43,12 @@ CliRun runCli(const std::string& args, const std::string& input)
     }
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    {
+        std::ifstream error(errorPath, std::ios::binary);
+        run.err.assign(std::istreambuf_iterator<char>(error), std::istreambuf_iterator<char>());
+    }
     std::filesystem::remove(inputPath);
+    std::filesystem::remove(errorPath);
     return run;
 }
 
@@ -74,21 +85,114 @@ TEST(CliBatch, EmptyInputGivesNoOutput)
     EXPECT_EQ(run.out, "");
 }
 
+// Argument mode: six numbers in, the seventh element out. Exit status 0
+// solved, 1 no rule fits, 2 usage error or an argument that is no number.
 TEST(CliArguments, SolveOneSequence)
 {
+    const std::string noSolution = "Sajnos, a program ezt a sorozatot nem képes megfejteni :(\n";
     struct Case {
         std::string args;
         std::string out;
         int status;
+        std::string err = {}; // a text the error output must hold
     };
-    for (const Case& c : {Case{"1 2 3 4 5 6", "7\n", 0}, Case{"-- -10 -20 -30 -40 -50 -60", "", 2},
-                          Case{"-10 -20 -30 -40 -50 -60", "-70\n", 0}, Case{"'$20' x20 0x20 0X20 32 32", "32\n", 0},
-                          Case{"4 6 9 1 1 1", "Sajnos, a program ezt a sorozatot nem képes megfejteni :(\n", 1},
-                          Case{"1 2 three 4 5 6", "", 1}, Case{"1 2 3", "", 2}}) {
+    for (const Case& c : {
+             Case{"1 2 3 4 5 6", "7\n", 0},
+             // Negative numbers are numbers, not options, with or without "--".
+             Case{"-10 -20 -30 -40 -50 -60", "-70\n", 0},
+             Case{"-- -10 -20 -30 -40 -50 -60", "-70\n", 0},
+             Case{"-10 -20 -- -30 -40 -50 -60", "-70\n", 0},
+             Case{"'$20' x20 0x20 0X20 32 +32", "32\n", 0},
+             Case{"'$FFFFFFFF' -1 -1 -1 -1 -1", "-1\n", 0},
+             Case{"32 48 72 108 162 243", "364.5\n", 0},
+             Case{"4 6 9 1 1 1", noSolution, 1},
+             // A zero E1 makes the dividing rules not fit: no arithmetic error.
+             Case{"0 1 1 1 1 1", noSolution, 1},
+             Case{"1 2 three 4 5 6", "", 2, "Számot írj be!"},
+             Case{"1 2 3 4 5 '6 '", "", 2, "Számot írj be!"},
+             Case{"-$5 2 3 4 5 6", "", 2, "Számot írj be!"},
+             Case{"2147483648 2 3 4 5 6", "", 2, "Számot írj be!"},
+             // After "--" an option name is just a bad number.
+             Case{"-- --explain 2 3 4 5 6", "", 2, "Számot írj be!"},
+             Case{"1 2 3", "", 2, "--help"},
+             Case{"1 2 3 4 5 6 7", "", 2, "--help"},
+             Case{"--frobnicate 1 2 3 4 5 6", "", 2, "--frobnicate"},
+             Case{"-q 1 2 3 4 5 6", "", 2, "-q"},
+             Case{"--explain", "", 2, "--help"},
+         }) {
         const CliRun run = runCli(c.args, "");
         EXPECT_EQ(run.out, c.out) << c.args;
         EXPECT_EQ(run.status, c.status) << c.args;
+        if (!c.err.empty()) {
+            EXPECT_NE(run.err.find(c.err), std::string::npos) << c.args << ": " << run.err;
+        }
     }
+}
+
+TEST(CliArguments, ExplainAddsTheRuleAndTheVerdict)
+{
+    struct Case {
+        std::string args;
+        std::vector<std::string> lines; // the lines the output starts with
+        std::string last;               // its last line
+    };
+    for (const Case& c : {
+             Case{"--explain 5 8 14 999 43 70",
+                  {"108", "A talált szabály: „1”."},
+                  "A 4. elemet nem magyarázza: a szabály szerint 25 lenne, nem 999."},
+             Case{"5 8 14 999 43 70 --explain",
+                  {"108", "A talált szabály: „1”."},
+                  "A 4. elemet nem magyarázza: a szabály szerint 25 lenne, nem 999."},
+             Case{"-e 50 63 67 86 84 109", {"101", "A talált szabály: „5”."}, "A szabály mind a hat elemet kiadja."},
+             Case{"--explain -- -10 -20 -30 -40 -50 -60", {"-70", "A talált szabály: „0”."}, "A szabály mind a hat elemet kiadja."},
+             Case{"-e 32 48 72 108 162 243", {"364.5", "A talált szabály: „7”."}, "A szabály mind a hat elemet kiadja."},
+         }) {
+        const CliRun run = runCli(c.args, "");
+        EXPECT_EQ(run.status, 0) << c.args;
+        std::vector<std::string> lines;
+        std::istringstream out(run.out);
+        for (std::string line; std::getline(out, line);) {
+            lines.push_back(line);
+        }
+        ASSERT_GE(lines.size(), c.lines.size() + 2) << run.out;
+        EXPECT_TRUE(std::equal(c.lines.begin(), c.lines.end(), lines.begin())) << run.out;
+        EXPECT_EQ(lines.back(), c.last) << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+    // The seven elements and the rule's values are in the explanation.
+    const CliRun run = runCli("--explain 5 8 14 999 43 70", "");
+    EXPECT_NE(run.out.find("d = E2 - E1 - 1 = 2"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("A sorozat hét eleme: 5, 8, 14, 999, 43, 70, 108."), std::string::npos) << run.out;
+
+    // No rule fits: the message alone, and status 1.
+    const CliRun unsolved = runCli("--explain 4 6 9 1 1 1", "");
+    EXPECT_EQ(unsolved.out, "Sajnos, a program ezt a sorozatot nem képes megfejteni :(\n");
+    EXPECT_EQ(unsolved.status, 1);
+}
+
+TEST(CliArguments, HelpAndVersion)
+{
+    for (const std::string args : {"--help", "-h", "1 2 --help"}) {
+        const CliRun run = runCli(args, "");
+        EXPECT_EQ(run.status, 0) << args;
+        EXPECT_EQ(run.out.rfind("Usage: szamsor-cli", 0), 0u) << args;
+        EXPECT_NE(run.out.find("--explain"), std::string::npos);
+    }
+    for (const std::string args : {"--version", "-V"}) {
+        const CliRun run = runCli(args, "");
+        EXPECT_EQ(run.status, 0) << args;
+        EXPECT_EQ(run.out.rfind("szamsor-cli ", 0), 0u) << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+    }
+}
+
+// "--" alone leaves no numbers: batch mode, as without arguments.
+TEST(CliArguments, DoubleDashAloneIsBatchMode)
+{
+    const CliRun run = runCli("--", "1 2 3 4 5 6\n4 6 9 1 1 1\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "solved\t0\t7\t\t\n"
+                       "unsolved\t\t\t\tSajnos, a program ezt a sorozatot nem képes megfejteni :(\n");
 }
 
 } // namespace
