@@ -8,11 +8,17 @@
 
 namespace szamsor::cli {
 
-// The output line (without its line end) for one input line (without its
-// line end; a final carriage return is ignored).
+// Appends to `out` the output line (without its line end) for one input
+// line (without its line end; a final carriage return is ignored).
+void batchLine(std::string_view line, std::string& out);
+
+// The same output line as a string of its own.
 std::string batchLine(std::string_view line);
 
-// Reads `in` to its end and writes one output line per input line, in order.
+// Reads `in` to its end and writes one output line per input line, in
+// order; a last line without a line end counts too. Input and output go
+// through large buffers; memory grows only with the longest line. A failed
+// write sets badbit on `out`.
 void runBatch(std::istream& in, std::ostream& out);
 
 } // namespace szamsor::cli

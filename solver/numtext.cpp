@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace szamsor {
 namespace {
@@ -42,21 +43,21 @@ std::size_t hexPrefixLength(std::string_view rest)
 
 // One or more hexadecimal digits up to the end, at most eight after leading
 // zeros; the 32 bits are read as a signed value.
-std::int32_t parseHex(std::string_view digits, std::string_view text)
+std::optional<std::int32_t> parseHex(std::string_view digits)
 {
     if (digits.empty()) {
-        notAnInteger(text);
+        return std::nullopt;
     }
     std::uint32_t bits = 0;
     int significant = 0;
     for (const char c : digits) {
         const int value = hexDigitValue(c);
         if (value < 0) {
-            notAnInteger(text);
+            return std::nullopt;
         }
         if (significant > 0 || value != 0) {
             if (++significant > 8) {
-                notAnInteger(text);
+                return std::nullopt;
             }
         }
         bits = (bits << 4U) | static_cast<std::uint32_t>(value);
@@ -65,14 +66,14 @@ std::int32_t parseHex(std::string_view digits, std::string_view text)
 }
 
 // An optional sign, then one or more digits up to the end, in 32-bit range.
-std::int32_t parseDecimal(std::string_view rest, std::string_view text)
+std::optional<std::int32_t> parseDecimal(std::string_view rest)
 {
     const bool negative = rest.starts_with('-');
     if (negative || rest.starts_with('+')) {
         rest.remove_prefix(1);
     }
     if (rest.empty()) {
-        notAnInteger(text);
+        return std::nullopt;
     }
     // The magnitude of the most negative value is one more than the largest.
     const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
@@ -80,11 +81,11 @@ std::int32_t parseDecimal(std::string_view rest, std::string_view text)
     std::int64_t magnitude = 0;
     for (const char c : rest) {
         if (c < '0' || c > '9') {
-            notAnInteger(text);
+            return std::nullopt;
         }
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > limit) {
-            notAnInteger(text);
+            return std::nullopt;
         }
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
@@ -92,16 +93,25 @@ std::int32_t parseDecimal(std::string_view rest, std::string_view text)
 
 } // namespace
 
-std::int32_t parseInteger(std::string_view text)
+std::optional<std::int32_t> tryParseInteger(std::string_view text)
 {
     std::string_view rest = text;
     while (rest.starts_with(' ')) {
         rest.remove_prefix(1);
     }
     if (const std::size_t prefix = hexPrefixLength(rest); prefix > 0) {
-        return parseHex(rest.substr(prefix), text);
+        return parseHex(rest.substr(prefix));
     }
-    return parseDecimal(rest, text);
+    return parseDecimal(rest);
+}
+
+std::int32_t parseInteger(std::string_view text)
+{
+    const std::optional<std::int32_t> value = tryParseInteger(text);
+    if (!value) {
+        notAnInteger(text);
+    }
+    return *value;
 }
 
 std::string integerText(std::int64_t value)

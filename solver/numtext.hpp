@@ -4,6 +4,7 @@
 #include "real.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace szamsor {
 // Parses a decimal or hexadecimal integer; leading spaces are skipped.
 // Throws EConvertError for every text that is not an integer.
 std::int32_t parseInteger(std::string_view text);
+
+// The same parse without the error: nothing for a text that is not an
+// integer (for callers that meet many of them).
+std::optional<std::int32_t> tryParseInteger(std::string_view text);
 
 // Decimal digits, "-" before a negative value.
 std::string integerText(std::int64_t value);

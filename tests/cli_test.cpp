@@ -78,6 +78,31 @@ TEST(CliBatch, WritesOneLinePerInputLineInOrder)
                        "solved\t6\t278\t2\t\n");
 }
 
+// Lines that cross the boundaries of the input buffer, one far longer than
+// it, and so many output lines that the output is written in several parts.
+TEST(CliBatch, KeepsOneLinePerLineAcrossBufferBoundaries)
+{
+    const std::string longLine = "1" + std::string(3 << 20, ' ') + "2 3,4\t5 6\r\n";
+    std::string input = longLine;
+    std::string expected = "solved\t0\t7\t\t\n";
+    const std::array<std::pair<std::string, std::string>, 3> lines{{
+        {"50 63 67 86 84 109\n", "solved\t5\t101\t3\t\n"},
+        {"4 6 9 1 1 1\r\n", "unsolved\t\t\t\tSajnos, a program ezt a sorozatot nem képes megfejteni :(\n"},
+        {"x\n", "invalid\t\t\t\tSzámot írj be!\n"},
+    }};
+    for (int i = 0; i < 150000; ++i) {
+        const auto& [in, out] = lines[static_cast<std::size_t>(i) % lines.size()];
+        input += in;
+        expected += out;
+    }
+    input += longLine + "32 48 72 108 162 243";
+    expected += "solved\t0\t7\t\t\nsolved\t7\t364.5\t\t\n";
+    const CliRun run = runCli("", input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == expected) << "output differs; " << run.out.size() << " bytes instead of "
+                                     << expected.size();
+}
+
 TEST(CliBatch, EmptyInputGivesNoOutput)
 {
     const CliRun run = runCli("", "");
