@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
