@@ -18,7 +18,7 @@ constexpr AfterMatch On = AfterMatch::GoesOn;
 constexpr SearchMode Fast = SearchMode::Fast;
 constexpr SearchMode Literal = SearchMode::Literal;
 
-// Rules without a search are their own reference.
+// Integer rules without a search are their own reference.
 constexpr std::array<ChainStep, 35> kChain{{
     {"0", rule0, rule0, I, Ends},
     {"1", rule1, rule1, I, Ends},
@@ -28,19 +28,19 @@ constexpr std::array<ChainStep, 35> kChain{{
     {"5", rule5<Fast>, rule5<Literal>, I, Ends},
     {"5b", rule5b<Fast>, rule5b<Literal>, I, Ends},
     {"6", rule6<Fast>, rule6<Literal>, R, On},
-    {"7", rule7, rule7, R, Ends},
-    {"8", rule8, rule8, R, Ends},
+    {"7", rule7<Fast>, rule7<Literal>, R, Ends},
+    {"8", rule8<Fast>, rule8<Literal>, R, Ends},
     {"8a", rule8a<Fast>, rule8a<Literal>, R, Ends},
     {"8b", rule8b<Fast>, rule8b<Literal>, R, Ends},
     {"8c", rule8c<Fast>, rule8c<Literal>, R, Ends},
     {"8d", rule8d<Fast>, rule8d<Literal>, R, Ends},
-    {"9", rule9, rule9, R, Ends},
+    {"9", rule9<Fast>, rule9<Literal>, R, Ends},
     {"9a", rule9a<Fast>, rule9a<Literal>, R, Ends},
     {"9b", rule9b<Fast>, rule9b<Literal>, R, Ends},
     {"9c", rule9c<Fast>, rule9c<Literal>, R, Ends},
     {"9d", rule9d<Fast>, rule9d<Literal>, R, Ends},
-    {"10", rule10, rule10, R, Ends},
-    {"11", rule11, rule11, R, Ends},
+    {"10", rule10<Fast>, rule10<Literal>, R, Ends},
+    {"11", rule11<Fast>, rule11<Literal>, R, Ends},
     {"12", rule12<Fast>, rule12<Literal>, R, Ends},
     {"12b", rule12b<Fast>, rule12b<Literal>, R, Ends},
     {"13", rule13<Fast>, rule13<Literal>, R, On},

@@ -25,7 +25,9 @@ using Rule = RuleResult (*)(const Elements&);
 
 // How a searching rule finds its k: Literal tries the values one after
 // another as the rule is stated (the reference); Fast computes the only
-// candidate (see search.hpp). Both give the same result for every input.
+// candidate (see search.hpp). The real rules without a search have the two
+// forms too: Fast first rules out what the exact arithmetic excludes. Both
+// forms give the same result for every input.
 enum class SearchMode { Literal, Fast };
 
 // Difference rules.
@@ -40,19 +42,19 @@ template <SearchMode mode = SearchMode::Fast> RuleResult rule6(const Elements& e
 
 // Quotient rules: a real factor E2 / E1 (or a variant of it), or a searched
 // integer multiplier.
-RuleResult rule7(const Elements& e);
-RuleResult rule8(const Elements& e);
+template <SearchMode mode = SearchMode::Fast> RuleResult rule7(const Elements& e);
+template <SearchMode mode = SearchMode::Fast> RuleResult rule8(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule8a(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule8b(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule8c(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule8d(const Elements& e);
-RuleResult rule9(const Elements& e);
+template <SearchMode mode = SearchMode::Fast> RuleResult rule9(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule9a(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule9b(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule9c(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule9d(const Elements& e);
-RuleResult rule10(const Elements& e);
-RuleResult rule11(const Elements& e);
+template <SearchMode mode = SearchMode::Fast> RuleResult rule10(const Elements& e);
+template <SearchMode mode = SearchMode::Fast> RuleResult rule11(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule12(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule12b(const Elements& e);
 template <SearchMode mode = SearchMode::Fast> RuleResult rule13(const Elements& e);

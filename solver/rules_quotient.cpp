@@ -9,8 +9,18 @@ namespace {
 
 // q = dividend / E1; tests q × E2 + add2 = E3 and q × E5 + add5 = E6 and
 // gives q × E6 + add6 (each product rounded, then each sum).
+// The fast form first asks the exact residuals of both conditions (see
+// realConditionRuledOut); only where they cannot rule a condition out does
+// it evaluate the rule in real arithmetic, exactly as the literal form does.
+template <SearchMode mode>
 RuleResult realFactor(const Elements& e, Int dividend, Int add2, Int add5, Int add6)
 {
+    if constexpr (mode == SearchMode::Fast) {
+        if (e.E1 == 0 || realConditionRuledOut(dividend, e.E2, add2, e.E3, e.E1) ||
+            realConditionRuledOut(dividend, e.E5, add5, e.E6, e.E1)) {
+            return std::nullopt;
+        }
+    }
     const std::optional<Real> q = quotient(dividend, e.E1);
     if (!q || productPlus(*q, e.E2, add2) != real(e.E3) || productPlus(*q, e.E5, add5) != real(e.E6)) {
         return std::nullopt;
@@ -67,14 +77,14 @@ template <SearchMode mode> RuleResult realFactorAlternating(const Elements& e, I
 
 } // namespace
 
-RuleResult rule7(const Elements& e)
+template <SearchMode mode> RuleResult rule7(const Elements& e)
 {
-    return realFactor(e, e.E2, 0, 0, 0);
+    return realFactor<mode>(e, e.E2, 0, 0, 0);
 }
 
-RuleResult rule8(const Elements& e)
+template <SearchMode mode> RuleResult rule8(const Elements& e)
 {
-    return realFactor(e, e.E2 - 1, 4, 25, 36);
+    return realFactor<mode>(e, e.E2 - 1, 4, 25, 36);
 }
 
 template <SearchMode mode> RuleResult rule8a(const Elements& e)
@@ -97,9 +107,9 @@ template <SearchMode mode> RuleResult rule8d(const Elements& e)
     return integerFactorSquares<mode>(e, 0, +1);
 }
 
-RuleResult rule9(const Elements& e)
+template <SearchMode mode> RuleResult rule9(const Elements& e)
 {
-    return realFactor(e, e.E2 - 1, 2, 16, 32);
+    return realFactor<mode>(e, e.E2 - 1, 2, 16, 32);
 }
 
 template <SearchMode mode> RuleResult rule9a(const Elements& e)
@@ -123,15 +133,15 @@ template <SearchMode mode> RuleResult rule9d(const Elements& e)
 }
 
 // The cycle 1, 2, 0: the seventh element adds nothing.
-RuleResult rule10(const Elements& e)
+template <SearchMode mode> RuleResult rule10(const Elements& e)
 {
-    return realFactor(e, e.E2 - 1, 2, 2, 0);
+    return realFactor<mode>(e, e.E2 - 1, 2, 2, 0);
 }
 
 // The triangular numbers 3, 15, 21.
-RuleResult rule11(const Elements& e)
+template <SearchMode mode> RuleResult rule11(const Elements& e)
 {
-    return realFactor(e, e.E2 - 1, 3, 15, 21);
+    return realFactor<mode>(e, e.E2 - 1, 3, 15, 21);
 }
 
 template <SearchMode mode> RuleResult rule12(const Elements& e)
@@ -170,6 +180,11 @@ template <SearchMode mode> RuleResult rule13(const Elements& e)
         [&](Int k, const DoublingTable& t) { return SeventhElement{productPlus(*q(k), e.E6, t.T4)}; });
 }
 
+SZAMSOR_RULE_IN_BOTH_MODES(rule7);
+SZAMSOR_RULE_IN_BOTH_MODES(rule8);
+SZAMSOR_RULE_IN_BOTH_MODES(rule9);
+SZAMSOR_RULE_IN_BOTH_MODES(rule10);
+SZAMSOR_RULE_IN_BOTH_MODES(rule11);
 SZAMSOR_RULE_IN_BOTH_MODES(rule8a);
 SZAMSOR_RULE_IN_BOTH_MODES(rule8b);
 SZAMSOR_RULE_IN_BOTH_MODES(rule8c);

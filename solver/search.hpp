@@ -318,6 +318,17 @@ inline Wide magnitude(Int value)
     return value < 0 ? -Wide{value} : Wide{value};
 }
 
+// Whether the real condition ((a / E1) × b) + t = c, evaluated as the rule
+// states it, is ruled out by its exact residual alone: true when
+// a × b + t × E1 − c × E1 is not zero and the rounding bound of
+// realResidualKind holds (then no real operation is needed to know that the
+// condition fails).
+inline bool realConditionRuledOut(Int a, Int b, Int t, Int c, Int e1)
+{
+    const Wide residual = Wide{a} * b + (Wide{t} - c) * e1;
+    return residual != 0 && realResidualKind(magnitude(a) * magnitude(b), magnitude(t), e1) == Residual::Bounded;
+}
+
 // Each searching rule exists for both modes.
 #define SZAMSOR_RULE_IN_BOTH_MODES(rule)                                                                              \
     template RuleResult rule<SearchMode::Literal>(const Elements&);                                                   \
