@@ -21,34 +21,61 @@ constexpr bool isSeparator(char c)
     return c == ' ' || c == '\t' || c == ',';
 }
 
-// The six element texts of a line, or nothing when it holds another number
-// of texts.
-std::optional<std::array<std::string_view, kFieldCount>> splitFields(std::string_view line)
+// The six element values of a line, or nothing when it does not hold
+// exactly six texts or one of them is not an integer. Fields are split and
+// read in one pass: a field of a sign and at most nine decimal digits is
+// read on the way (no such field can leave the 32-bit range, and the integer
+// parse reads it the same way); any other field goes through the parse.
+std::optional<std::array<std::int32_t, kFieldCount>> readFields(std::string_view line)
 {
-    std::array<std::string_view, kFieldCount> fields;
+    std::array<std::int32_t, kFieldCount> values{};
     std::size_t count = 0;
-    std::size_t pos = 0;
-    const std::size_t size = line.size();
+    const char* p = line.data();
+    const char* const end = p + line.size();
     while (true) {
-        while (pos < size && isSeparator(line[pos])) {
-            ++pos;
+        while (p != end && isSeparator(*p)) {
+            ++p;
         }
-        if (pos == size) {
+        if (p == end) {
             break;
         }
-        const std::size_t start = pos;
-        while (pos < size && !isSeparator(line[pos])) {
-            ++pos;
-        }
-        if (count == fields.size()) {
+        if (count == values.size()) {
             return std::nullopt;
         }
-        fields[count++] = line.substr(start, pos - start);
+        const char* const start = p;
+        const bool negative = *p == '-';
+        if (negative || *p == '+') {
+            ++p;
+        }
+        const char* const digits = p;
+        std::int64_t magnitude = 0;
+        while (p != end) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'};
+            if (digit > 9) {
+                break;
+            }
+            magnitude = magnitude * 10 + digit;
+            ++p;
+        }
+        const auto digitCount = p - digits;
+        if ((p == end || isSeparator(*p)) && digitCount > 0 && digitCount <= 9) {
+            values[count++] = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+            continue;
+        }
+        while (p != end && !isSeparator(*p)) {
+            ++p;
+        }
+        const std::optional<std::int32_t> value =
+            tryParseInteger(std::string_view(start, static_cast<std::size_t>(p - start)));
+        if (!value) {
+            return std::nullopt;
+        }
+        values[count++] = *value;
     }
-    if (count != fields.size()) {
+    if (count != values.size()) {
         return std::nullopt;
     }
-    return fields;
+    return values;
 }
 
 void appendColumns(std::string& out, std::string_view outcome, std::string_view message)
@@ -91,24 +118,15 @@ void batchLine(std::string_view line, std::string& out)
     if (line.ends_with('\r')) {
         line.remove_suffix(1);
     }
-    const auto fields = splitFields(line);
-    if (!fields) {
+    const auto values = readFields(line);
+    if (!values) {
         appendColumns(out, "invalid", kInputErrorMessage);
         return;
-    }
-    std::array<std::int32_t, kFieldCount> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::optional<std::int32_t> value = tryParseInteger((*fields)[i]);
-        if (!value) {
-            appendColumns(out, "invalid", kInputErrorMessage);
-            return;
-        }
-        values[i] = *value;
     }
 
     Outcome outcome;
     try {
-        runChain(Elements::of(values), outcome);
+        runChain(Elements::of(*values), outcome);
     } catch (const Exception& error) {
         out.append("error\t");
         appendOutcome(out, outcome);

@@ -36,7 +36,14 @@ struct DoublingTable {
     Int T3 = 0;
     Int T4 = 0;
 
-    void fill(Int k);
+    void fill(Int k)
+    {
+        T0 = 2 * k + 2;
+        T1 = 2 * T0 + 3;
+        T2 = 2 * T1 + 4;
+        T3 = 2 * T2 + 5;
+        T4 = 2 * T3 + 6;
+    }
 };
 
 } // namespace szamsor

@@ -32,13 +32,19 @@ int hexDigitValue(char c)
 // Length of the hexadecimal prefix that starts `rest`, or 0 for none.
 std::size_t hexPrefixLength(std::string_view rest)
 {
-    if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
+    if (rest.empty()) {
+        return 0;
+    }
+    switch (rest.front()) {
+    case '$':
+    case 'x':
+    case 'X':
         return 1;
+    case '0':
+        return rest.size() > 1 && (rest[1] == 'x' || rest[1] == 'X') ? 2 : 0;
+    default:
+        return 0;
     }
-    if (rest.starts_with("0x") || rest.starts_with("0X")) {
-        return 2;
-    }
-    return 0;
 }
 
 // One or more hexadecimal digits up to the end, at most eight after leading
@@ -80,10 +86,11 @@ std::optional<std::int32_t> parseDecimal(std::string_view rest)
                                         : std::numeric_limits<std::int32_t>::max();
     std::int64_t magnitude = 0;
     for (const char c : rest) {
-        if (c < '0' || c > '9') {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+        if (digit > 9) {
             return std::nullopt;
         }
-        magnitude = magnitude * 10 + (c - '0');
+        magnitude = magnitude * 10 + digit;
         if (magnitude > limit) {
             return std::nullopt;
         }

@@ -81,33 +81,39 @@ struct AffineZeros {
     Int k = 0; // the zero, for One
 };
 
-// Two evaluations give f(first) and the slope; the zero, if any, is
-// first - f(first) / slope when that division is exact.
+// Two evaluations give f(first) and the slope; the zero, if any, lies
+// `steps` = -f(first) / slope after `first`, when that division is exact.
+// The range is checked before dividing, so that most calls divide nothing.
 template <class F> AffineZeros affineZeros(SearchRange range, F f)
 {
     const Wide atFirst = f(range.first);
-    const Wide slope = Wide{f(range.first + 1)} - atFirst;
+    Wide slope = Wide{f(range.first + 1)} - atFirst;
     if (slope == 0) {
         return {atFirst == 0 ? AffineZeros::Kind::Every : AffineZeros::Kind::None, range.first};
     }
-    Wide steps = 0;
-    constexpr Wide kNarrow = std::numeric_limits<std::int64_t>::max();
-    if (atFirst <= kNarrow && atFirst >= -kNarrow && slope <= kNarrow && slope >= -kNarrow) {
-        // The common case, without a 128-bit division.
-        const auto a = static_cast<std::int64_t>(atFirst);
-        const auto s = static_cast<std::int64_t>(slope);
-        if (a % s != 0) {
-            return {};
-        }
-        steps = -(a / s);
-    } else {
-        if (atFirst % slope != 0) {
-            return {};
-        }
-        steps = -(atFirst / slope);
+    // slope × steps = target, 0 ≤ steps ≤ last − first.
+    Wide target = -atFirst;
+    if (slope < 0) {
+        slope = -slope;
+        target = -target;
     }
-    if (steps < 0 || steps > range.last - range.first) {
+    if (target < 0 || target > slope * (range.last - range.first)) {
         return {};
+    }
+    Wide steps = 0;
+    if (slope <= std::numeric_limits<std::int64_t>::max() && target <= std::numeric_limits<std::int64_t>::max()) {
+        // The common case, without a 128-bit division.
+        const auto t = static_cast<std::int64_t>(target);
+        const auto s = static_cast<std::int64_t>(slope);
+        if (t % s != 0) {
+            return {};
+        }
+        steps = t / s;
+    } else {
+        if (target % slope != 0) {
+            return {};
+        }
+        steps = target / slope;
     }
     return {AffineZeros::Kind::One, range.first + static_cast<Int>(steps)};
 }

@@ -103,6 +103,25 @@ TEST(CliBatch, KeepsOneLinePerLineAcrossBufferBoundaries)
                                      << expected.size();
 }
 
+// Batch fields take every form of the integer parse; a field out of the
+// 32-bit range or with a bad digit makes the line invalid.
+TEST(CliBatch, ReadsEveryIntegerForm)
+{
+    const CliRun run = runCli("", "$1 x2 0X3 +4 0000000000005 6\n"
+                                  "-2147483648 -2147483648 -2147483648 -2147483648 -2147483648 -2147483648\n"
+                                  "1 2 3 4 5 2147483648\n"
+                                  "1 2 3 4 5 -\n"
+                                  "1 2 3 4 5 6x\n"
+                                  "1 2 3 4 5 0x\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "solved\t0\t7\t\t\n"
+                       "solved\t0\t-2147483648\t\t\n"
+                       "invalid\t\t\t\tSzámot írj be!\n"
+                       "invalid\t\t\t\tSzámot írj be!\n"
+                       "invalid\t\t\t\tSzámot írj be!\n"
+                       "invalid\t\t\t\tSzámot írj be!\n");
+}
+
 TEST(CliBatch, EmptyInputGivesNoOutput)
 {
     const CliRun run = runCli("", "");
