@@ -9,9 +9,9 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -99,8 +99,7 @@ TEST(CliBatch, KeepsOneLinePerLineAcrossBufferBoundaries)
     expected += "solved\t0\t7\t\t\nsolved\t7\t364.5\t\t\n";
     const CliRun run = runCli("", input);
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out == expected) << "output differs; " << run.out.size() << " bytes instead of "
-                                     << expected.size();
+    EXPECT_TRUE(run.out == expected) << "output differs; " << run.out.size() << " bytes instead of " << expected.size();
 }
 
 // Batch fields take every form of the integer parse; a field out of the
@@ -188,8 +187,11 @@ TEST(CliArguments, ExplainAddsTheRuleAndTheVerdict)
                   {"108", "A talált szabály: „1”."},
                   "A 4. elemet nem magyarázza: a szabály szerint 25 lenne, nem 999."},
              Case{"-e 50 63 67 86 84 109", {"101", "A talált szabály: „5”."}, "A szabály mind a hat elemet kiadja."},
-             Case{"--explain -- -10 -20 -30 -40 -50 -60", {"-70", "A talált szabály: „0”."}, "A szabály mind a hat elemet kiadja."},
-             Case{"-e 32 48 72 108 162 243", {"364.5", "A talált szabály: „7”."}, "A szabály mind a hat elemet kiadja."},
+             Case{"--explain -- -10 -20 -30 -40 -50 -60",
+                  {"-70", "A talált szabály: „0”."},
+                  "A szabály mind a hat elemet kiadja."},
+             Case{
+                 "-e 32 48 72 108 162 243", {"364.5", "A talált szabály: „7”."}, "A szabály mind a hat elemet kiadja."},
          }) {
         const CliRun run = runCli(c.args, "");
         EXPECT_EQ(run.status, 0) << c.args;
@@ -238,5 +240,69 @@ TEST(CliArguments, DoubleDashAloneIsBatchMode)
     EXPECT_EQ(run.out, "solved\t0\t7\t\t\n"
                        "unsolved\t\t\t\tSajnos, a program ezt a sorozatot nem képes megfejteni :(\n");
 }
+
+} // namespace
+
+namespace {
+
+const std::string kInvalid = "invalid\t\t\t\tSzámot írj be!\n";
+
+struct BadInputCase {
+    std::string name;
+    std::string input;
+    std::string output;
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Any input: one output line per input line, in order, and the program reads
+// everything (exit status 0).
+class CliBadInput : public testing::TestWithParam<BadInputCase> {};
+
+TEST_P(CliBadInput, GivesOneLinePerInputLine)
+{
+    const CliRun run = runCli("", GetParam().input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, GetParam().output);
+}
+
+std::string repeated(const std::string& text, std::size_t times)
+{
+    std::string result;
+    result.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+const std::string kSolved = "solved\t0\t7\t\t\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliBadInput,
+    testing::Values(
+        BadInputCase{"EmptyLines", "\n\n1 2 3 4 5 6\n\n", kInvalid + kInvalid + kSolved + kInvalid},
+        BadInputCase{"SeparatorsOnly", " ,\t, \n", kInvalid},
+        BadInputCase{"FiveAndSevenTexts", "1 2 3 4 5\n1 2 3 4 5 6 7\n1 2 3 4 5 6\n", kInvalid + kInvalid + kSolved},
+        BadInputCase{"EmptyTextBetweenCommas", "1,,2,3,4,5,6\n", kSolved},
+        BadInputCase{"NulBytes", std::string("1 2 3\0 4 5 6\n1 2 3 4 5 6\n", 25), kInvalid + kSolved},
+        BadInputCase{"InvalidUtf8", "1 2 \xff\xfe 4 5 6\n\xc3\x28 1 2 3 4 5\n1 2 3 4 5 6\n",
+                     kInvalid + kInvalid + kSolved},
+        BadInputCase{"CrlfEndings", "1 2 3 4 5 6\r\n1 2 x 4 5 6\r\n", kSolved + kInvalid},
+        BadInputCase{"LoneCarriageReturnInsideIsNotASeparator", "1 2 3\r4 5 6\n", kInvalid},
+        BadInputCase{"MissingFinalNewline", "1 2 3 4 5 6\n1 2 3 4 5 6", kSolved + kSolved},
+        BadInputCase{"ThousandsOfDigits",
+                     "1 2 3 4 5 " + repeated("9", 5000) + "\n1 2 3 4 5 " + repeated("0", 5000) + "6\n",
+                     kInvalid + kSolved},
+        BadInputCase{"OutOfRangeDecimals", "2147483648 1 1 1 1 1\n-2147483649 1 1 1 1 1\n", kInvalid + kInvalid},
+        BadInputCase{"OutOfRangeHexadecimals", "$100000000 1 1 1 1 1\n0x1FFFFFFFF 1 1 1 1 1\n", kInvalid + kInvalid},
+        BadInputCase{"LineOfSeveralMegabytes",
+                     repeated("1 ", 3'000'000) + "\n" + repeated("7", 4'000'000) + "\n1 2 3 4 5 6\n",
+                     kInvalid + kInvalid + kSolved},
+        BadInputCase{"ManyShortLines", repeated("1 2 3 4 5 6\n1 x\n", 50'000), repeated(kSolved + kInvalid, 50'000)}),
+    [](const testing::TestParamInfo<BadInputCase>& param) { return param.param.name; });
 
 } // namespace
