@@ -81,41 +81,59 @@ struct AffineZeros {
     Int k = 0; // the zero, for One
 };
 
-// Two evaluations give f(first) and the slope; the zero, if any, lies
-// `steps` = -f(first) / slope after `first`, when that division is exact.
+// The zero of atFirst + slope × (k − first) in the range, all in 64 bits:
+// needs |atFirst| < 2^62 and |slope| < 2^63, so that no negation overflows.
+// A product slope × (last − first) beyond 64 bits is beyond |atFirst| too.
 // The range is checked before dividing, so that most calls divide nothing.
-template <class F> AffineZeros affineZeros(SearchRange range, F f)
+inline AffineZeros affineZerosOf(SearchRange range, Int atFirst, Int slope)
 {
-    const Wide atFirst = f(range.first);
-    Wide slope = Wide{f(range.first + 1)} - atFirst;
     if (slope == 0) {
         return {atFirst == 0 ? AffineZeros::Kind::Every : AffineZeros::Kind::None, range.first};
     }
     // slope × steps = target, 0 ≤ steps ≤ last − first.
+    Int target = -atFirst;
+    if (slope < 0) {
+        slope = -slope;
+        target = -target;
+    }
+    Int reach = 0;
+    if (target < 0 || (!__builtin_mul_overflow(slope, range.last - range.first, &reach) && target > reach)) {
+        return {};
+    }
+    if (target % slope != 0) {
+        return {};
+    }
+    return {AffineZeros::Kind::One, range.first + target / slope};
+}
+
+// Two evaluations give f(first) and the slope; the zero, if any, lies
+// `steps` = -f(first) / slope after `first`, when that division is exact.
+// Residuals below 2^62 in magnitude (every integer residual, and the real
+// residuals of elements below about 2^30) are worked on in 64 bits; larger
+// ones in 128 bits.
+template <class F> AffineZeros affineZeros(SearchRange range, F f)
+{
+    constexpr Int kNarrow = Int{1} << 62;
+    const auto narrow = [](auto value) { return value > -kNarrow && value < kNarrow; };
+    const auto first = f(range.first);
+    const auto second = f(range.first + 1);
+    if (narrow(first) && narrow(second)) {
+        return affineZerosOf(range, static_cast<Int>(first), static_cast<Int>(second - first));
+    }
+    const Wide atFirst = first;
+    Wide slope = Wide{second} - atFirst;
+    if (slope == 0) {
+        return {atFirst == 0 ? AffineZeros::Kind::Every : AffineZeros::Kind::None, range.first};
+    }
     Wide target = -atFirst;
     if (slope < 0) {
         slope = -slope;
         target = -target;
     }
-    if (target < 0 || target > slope * (range.last - range.first)) {
+    if (target < 0 || target > slope * (range.last - range.first) || target % slope != 0) {
         return {};
     }
-    Wide steps = 0;
-    if (slope <= std::numeric_limits<std::int64_t>::max() && target <= std::numeric_limits<std::int64_t>::max()) {
-        // The common case, without a 128-bit division.
-        const auto t = static_cast<std::int64_t>(target);
-        const auto s = static_cast<std::int64_t>(slope);
-        if (t % s != 0) {
-            return {};
-        }
-        steps = t / s;
-    } else {
-        if (target % slope != 0) {
-            return {};
-        }
-        steps = target / slope;
-    }
-    return {AffineZeros::Kind::One, range.first + static_cast<Int>(steps)};
+    return {AffineZeros::Kind::One, range.first + static_cast<Int>(target / slope)};
 }
 
 // Search on condition 1 alone: stop at the first k for which condition 1
@@ -328,11 +346,32 @@ inline Wide magnitude(Int value)
 // states it, is ruled out by its exact residual alone: true when
 // a × b + t × E1 − c × E1 is not zero and the rounding bound of
 // realResidualKind holds (then no real operation is needed to know that the
-// condition fails).
+// condition fails). Worked in 64 bits where nothing overflows there (every
+// element below about 2^31 in magnitude); a 64-bit bound that overflows
+// counts as not holding, which only leaves the decision to the real
+// arithmetic.
 inline bool realConditionRuledOut(Int a, Int b, Int t, Int c, Int e1)
 {
-    const Wide residual = Wide{a} * b + (Wide{t} - c) * e1;
-    return residual != 0 && realResidualKind(magnitude(a) * magnitude(b), magnitude(t), e1) == Residual::Bounded;
+    Int ab = 0;
+    Int tc = 0;
+    Int tcE1 = 0;
+    Int residual = 0;
+    if (__builtin_mul_overflow(a, b, &ab) || __builtin_sub_overflow(t, c, &tc) ||
+        __builtin_mul_overflow(tc, e1, &tcE1) || __builtin_add_overflow(ab, tcE1, &residual)) {
+        const Wide wide = Wide{a} * b + (Wide{t} - c) * e1;
+        return wide != 0 && realResidualKind(magnitude(a) * magnitude(b), magnitude(t), e1) == Residual::Bounded;
+    }
+    if (residual == 0) {
+        return false;
+    }
+    const auto absolute = [](Int value) {
+        return value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    };
+    std::uint64_t fourAB = 0;
+    std::uint64_t tE1 = 0;
+    std::uint64_t bound = 0;
+    return !__builtin_mul_overflow(absolute(ab), std::uint64_t{4}, &fourAB) &&
+           !__builtin_mul_overflow(absolute(t), absolute(e1), &tE1) && !__builtin_add_overflow(fourAB, tE1, &bound);
 }
 
 // Each searching rule exists for both modes.
