@@ -25,6 +25,10 @@ std::string integerText(std::int64_t value);
 // decimal separator.
 std::string realText(const RealParts& value, char separator);
 
+// The same text, always from the value's whole exact decimal expansion: the
+// reference that realText's shortcut for moderate values is tested against.
+std::string realTextFromExactExpansion(const RealParts& value, char separator);
+
 template <class R> std::string realText(const R& value, char separator)
 {
     return realText(value.parts(), separator);

@@ -9,8 +9,10 @@
 
 #include "errors.hpp"
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace szamsor {
@@ -265,6 +267,21 @@ RealParts NativeReal::parts() const
     if (value_ == 0.0L) {
         return {negative, 0, 0};
     }
+#if defined(__x86_64__) || defined(__i386__)
+    // The x87 format in memory: the 64-bit significand with its leading bit
+    // explicit, then 15 bits of exponent (bias 16383) and the sign. A normal
+    // value is significand × 2^(biased − 16383 − 63), which is the split
+    // itself; any other (denormal, infinite, not a number) goes the general
+    // way below.
+    std::array<unsigned char, sizeof(long double)> bytes{};
+    std::memcpy(bytes.data(), &value_, sizeof value_);
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, bytes.data(), sizeof significand);
+    const unsigned biased = (unsigned{bytes[9]} << 8U | unsigned{bytes[8]}) & 0x7FFFU;
+    if ((significand >> 63U) != 0 && biased != 0 && biased != 0x7FFFU) {
+        return {negative, significand, static_cast<std::int32_t>(biased) - 16383 - 63};
+    }
+#endif
     // frexp gives a fraction in [0.5, 1); times 2^64 it is the 64-bit
     // significand, an integer below 2^64, so the conversion is exact.
     int exponent = 0;

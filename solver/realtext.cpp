@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,17 +109,16 @@ LeadingDigits leadingDigits(const BigDecimal& number)
     return result;
 }
 
-} // namespace
+// The decimal digits of a value (exact, or at least its first 16 exact)
+// and its decimal exponent: value = 0.d1d2... × 10^exponent.
+struct DecimalDigits {
+    std::string digits;
+    std::int64_t exponent = 0;
+};
 
-std::string realText(const RealParts& value, char separator)
+// Every digit from the exact expansion m × 2^e = m × 5^-e / 10^-e.
+DecimalDigits exactDigits(const RealParts& value)
 {
-    if (value.significand == 0) {
-        return "0";
-    }
-
-    // value = m * 2^e. For e >= 0 that is the integer m * 2^e; for e < 0 it
-    // is m * 5^-e / 10^-e. Either way: the digits of an integer and where the
-    // decimal point goes, written as 0.d1d2... * 10^exponent.
     const BigDecimal mantissa = bigFrom(value.significand);
     const std::int64_t e = value.exponent;
     const auto magnitude = static_cast<std::uint64_t>(e < 0 ? -e : e);
@@ -126,8 +126,65 @@ std::string realText(const RealParts& value, char separator)
         magnitude <= exactExponentLimit ? std::numeric_limits<std::size_t>::max() : inexactLimbs;
     const BigDecimal scaled = multiply(mantissa, power(e >= 0 ? 2 : 5, magnitude, maxLimbs), maxLimbs);
     LeadingDigits leading = leadingDigits(scaled);
-    std::string digits = std::move(leading.digits);
-    std::int64_t exponent = leading.count - (e < 0 ? -e : 0);
+    return {std::move(leading.digits), leading.count - (e < 0 ? -e : 0)};
+}
+
+__extension__ using u128 = unsigned __int128;
+
+constexpr std::uint64_t tenToThe19 = 10'000'000'000'000'000'000U;
+
+std::string digitsOf(u128 number)
+{
+    const auto high = static_cast<std::uint64_t>(number / tenToThe19);
+    const auto low = static_cast<std::uint64_t>(number % tenToThe19);
+    if (high == 0) {
+        return std::to_string(low);
+    }
+    std::string text = std::to_string(high);
+    const std::string lowText = std::to_string(low);
+    text.append(static_cast<std::size_t>(19) - lowText.size(), '0');
+    return text + lowText;
+}
+
+// The same in 128-bit integers for moderate values, or nothing. With
+// 0 ≤ e ≤ 60 the integer m × 2^e itself (below 2^124). With e < 0,
+// N = floor(m × 10^19 / 2^-e), exact since m × 10^19 < 2^128: its digits are
+// the value's own up to 19 places after the point. Where -e ≤ 19 that is the
+// whole expansion (with zeros after it); otherwise N is cut off, and its
+// digits serve only when there are at least 16 of them, all that rounding
+// to 15 digits reads.
+std::optional<DecimalDigits> moderateDigits(const RealParts& value)
+{
+    const std::int64_t e = value.exponent;
+    if (e >= 0) {
+        if (e > 60) {
+            return std::nullopt;
+        }
+        std::string digits = digitsOf(u128{value.significand} << e);
+        const auto count = static_cast<std::int64_t>(digits.size());
+        return DecimalDigits{std::move(digits), count};
+    }
+    if (e < -127) {
+        return std::nullopt;
+    }
+    const u128 scaled = (u128{value.significand} * tenToThe19) >> static_cast<unsigned>(-e);
+    if (scaled == 0) {
+        return std::nullopt;
+    }
+    std::string digits = digitsOf(scaled);
+    const auto count = static_cast<std::int64_t>(digits.size());
+    if (-e > 19 && count < 16) {
+        return std::nullopt;
+    }
+    return DecimalDigits{std::move(digits), count - 19};
+}
+
+// Rounds half up to 15 significant digits and writes the plain or
+// exponent form.
+std::string format(bool negative, DecimalDigits decimal, char separator)
+{
+    std::string digits = std::move(decimal.digits);
+    std::int64_t exponent = decimal.exponent;
 
     // Round half up to 15 significant digits: the 16th digit alone decides.
     if (digits.size() > significantDigits) {
@@ -148,7 +205,7 @@ std::string realText(const RealParts& value, char separator)
     }
     digits.erase(digits.find_last_not_of('0') + 1);
 
-    std::string text = value.negative ? "-" : "";
+    std::string text = negative ? "-" : "";
     const auto count = static_cast<std::int64_t>(digits.size());
     if (exponent >= -3 && exponent <= 15) {
         if (exponent > 0) {
@@ -177,6 +234,27 @@ std::string realText(const RealParts& value, char separator)
         text += std::to_string(exponent - 1);
     }
     return text;
+}
+
+} // namespace
+
+std::string realText(const RealParts& value, char separator)
+{
+    if (value.significand == 0) {
+        return "0";
+    }
+    if (std::optional<DecimalDigits> moderate = moderateDigits(value)) {
+        return format(value.negative, std::move(*moderate), separator);
+    }
+    return format(value.negative, exactDigits(value), separator);
+}
+
+std::string realTextFromExactExpansion(const RealParts& value, char separator)
+{
+    if (value.significand == 0) {
+        return "0";
+    }
+    return format(value.negative, exactDigits(value), separator);
 }
 
 } // namespace szamsor

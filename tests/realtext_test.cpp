@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace szamsor {
 namespace {
@@ -129,6 +130,46 @@ TEST(RealText, WorksFromTheExactBinaryValueForAnyExponent)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(realText(c.value, '.'), c.text);
+    }
+}
+
+// realText works moderate values out in 128-bit integers and all others from
+// the exact expansion; both must give the same text. Random values across
+// and beyond the moderate range, the quotients and products the rules make,
+// whole numbers with a 5 or a 9 run at the 16th digit (ties and carries),
+// and neighbours of powers of ten.
+TEST(RealText, ShortcutForModerateValuesAgreesWithTheExactExpansion)
+{
+    std::vector<RealParts> values;
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 200'000; ++i) {
+        values.push_back({random() % 2 == 0, random() | top, static_cast<std::int32_t>(random() % 221) - 150});
+    }
+    for (int i = 0; i < 100'000; ++i) {
+        const auto small = [&] { return static_cast<std::int64_t>(random() % 20'001) - 10'000; };
+        const std::int64_t divisor = small();
+        if (divisor == 0) {
+            continue;
+        }
+        const PortableReal q = PortableReal::fromInteger(small()) / PortableReal::fromInteger(divisor);
+        values.push_back((q * PortableReal::fromInteger(small()) + PortableReal::fromInteger(small() % 100)).parts());
+    }
+    std::uint64_t power = 1;
+    for (int digits = 1; digits <= 19; ++digits) {
+        power *= 10;
+        for (const std::uint64_t whole : {power - 1, power, power + 1, power / 10 * 5, power - power / 20}) {
+            for (const std::int32_t shift : {0, -1, -3, -10, -20, -40, -64, -70}) {
+                values.push_back(PortableReal::fromParts({false, whole, shift}).parts());
+            }
+        }
+    }
+    values.push_back(PortableReal::fromParts({false, 1'234'567'890'123'455, 0}).parts());
+    values.push_back(PortableReal::fromParts({true, 9'999'999'999'999'995, -2}).parts());
+    values.push_back(PortableReal::fromParts({false, 1, 60}).parts());
+    values.push_back(PortableReal::fromParts({false, 1, 61}).parts());
+    for (const RealParts& value : values) {
+        SCOPED_TRACE(::testing::Message() << value.significand << " * 2^" << value.exponent);
+        ASSERT_EQ(realText(value, ','), realTextFromExactExpansion(value, ','));
     }
 }
 
