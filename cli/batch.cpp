@@ -54,7 +54,11 @@ std::optional<std::array<std::int32_t, kFieldCount>> readFields(std::string_view
             if (digit > 9) {
                 break;
             }
-            magnitude = magnitude * 10 + digit;
+            // Ten digits are enough to know the value does not fit the fast
+            // path; more would overflow.
+            if (p - digits < 10) {
+                magnitude = magnitude * 10 + digit;
+            }
             ++p;
         }
         const auto digitCount = p - digits;
