@@ -141,6 +141,7 @@ TEST(RealText, WorksFromTheExactBinaryValueForAnyExponent)
 TEST(RealText, ShortcutForModerateValuesAgreesWithTheExactExpansion)
 {
     std::vector<RealParts> values;
+    values.reserve(301'000);
     std::mt19937_64 random(11);
     for (int i = 0; i < 200'000; ++i) {
         values.push_back({random() % 2 == 0, random() | top, static_cast<std::int32_t>(random() % 221) - 150});
