@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png for the README: the real window on a virtual X
-# display (Xvfb, xcb platform) after typing 1 3 9 8 32 74 and pressing Számol.
+# Takes the README's screenshots: the real window on a virtual X display
+# (Xvfb, xcb platform), with a white desktop behind it.
+#   docs/screenshot.png          after typing 1 3 9 8 32 74 and pressing Számol
+#   docs/screenshot-explain.png  after 5 8 14 999 43 70, with the explanation
+#                                tooltip of the result shown beside the window
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default: the build of the default preset)
 set -euo pipefail
@@ -13,6 +16,11 @@ fi
 cmake --build "$build" --target szamsor_screenshot
 
 mkdir -p docs
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" \
-  "$build/tests/szamsor_screenshot" docs/screenshot.png
+shoot() {
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -wr" \
+    "$build/tests/szamsor_screenshot" "$@"
+}
+shoot docs/screenshot.png
 echo "Wrote docs/screenshot.png"
+shoot --explain docs/screenshot-explain.png
+echo "Wrote docs/screenshot-explain.png"

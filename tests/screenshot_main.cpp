@@ -1,23 +1,47 @@
 // Draws the window after one calculation into a PNG file, on a real X
 // display: scripts/screenshot.sh runs it under Xvfb for the README.
 //
-//   szamsor_screenshot OUTPUT.png
+//   szamsor_screenshot OUTPUT.png             the window after 1 3 9 8 32 74
+//   szamsor_screenshot --explain OUTPUT.png   the window after 5 8 14 999 43 70,
+//                                             with the explanation tooltip of
+//                                             the result shown beside it
 #include "app/application.hpp"
 #include "ui/szamsor1.hpp"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdio>
+
+namespace {
+
+// The tooltip window that is shown, if any.
+QWidget* shownToolTip()
+{
+    for (QWidget* each : QApplication::topLevelWidgets()) {
+        if (each->inherits("QTipLabel") && each->isVisible()) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     szamsor::Application app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: szamsor_screenshot OUTPUT.png\n", stderr);
+    QStringList arguments = QApplication::arguments();
+    const bool explain = arguments.size() == 3 && arguments.at(1) == QStringLiteral("--explain");
+    if (explain) {
+        arguments.removeAt(1);
+    }
+    if (arguments.size() != 2 || arguments.at(1).startsWith(QLatin1Char('-'))) {
+        std::fputs("usage: szamsor_screenshot [--explain] OUTPUT.png\n", stderr);
         return 2;
     }
 
@@ -32,7 +56,8 @@ int main(int argc, char* argv[])
     }
 
     // Type a sequence as a user would and press "Számol".
-    const QStringList sequence{"1", "3", "9", "8", "32", "74"};
+    const QStringList sequence =
+        explain ? QStringList{"5", "8", "14", "999", "43", "70"} : QStringList{"1", "3", "9", "8", "32", "74"};
     for (qsizetype i = 0; i < sequence.size(); ++i) {
         auto* field = form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
         field->setFocus();
@@ -43,8 +68,23 @@ int main(int argc, char* argv[])
     form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setFocus();
     QTest::qWait(300);
 
-    // What the X server shows of the window, not a re-rendering of it.
-    const QPixmap shot = form.screen()->grabWindow(form.winId());
+    // What the X server shows, not a re-rendering of it.
+    QPixmap shot;
+    if (explain) {
+        // The tooltip as a pointer resting on the result would bring it up.
+        auto* result = form.findChild<QLineEdit*>(QStringLiteral("Edit7"));
+        QToolTip::showText(result->mapToGlobal(result->rect().center()), result->toolTip(), result);
+        QTest::qWait(700);
+        const QWidget* tip = shownToolTip();
+        if (tip == nullptr) {
+            std::fputs("szamsor_screenshot: the explanation was not shown\n", stderr);
+            return 1;
+        }
+        const QRect region = form.frameGeometry().united(tip->frameGeometry()).intersected(form.screen()->geometry());
+        shot = form.screen()->grabWindow(0, region.x(), region.y(), region.width(), region.height());
+    } else {
+        shot = form.screen()->grabWindow(form.winId());
+    }
     if (shot.isNull() || !shot.save(arguments.at(1), "PNG")) {
         std::fprintf(stderr, "szamsor_screenshot: cannot write %s\n", qPrintable(arguments.at(1)));
         return 1;

@@ -4,8 +4,13 @@
 #include "app/application.hpp"
 #include "solver/calculate.hpp"
 #include "solver/errors.hpp"
+#include "solver/explain.hpp"
+#include "solver/numtext.hpp"
 #include "ui/szamsor1.hpp"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +21,20 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <random>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,6 +85,31 @@ void throwNonStandard(const szamsor::Elements&, szamsor::Outcome&)
 {
     throw 42;
 }
+// The real chain, which then fails when E1 is 100: the outcome it found
+// stands in the window when the error is reported.
+void throwAfterMatchOn100(const szamsor::Elements& elements, szamsor::Outcome& standing)
+{
+    szamsor::runChain(elements, standing);
+    if (elements.E1 == 100) {
+        throw szamsor::EZeroDivide();
+    }
+}
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A tooltip as the plain text a reader sees: lines, no markup.
+QString plainText(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip)) {
+        return toolTip;
+    }
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
 
 } // namespace
 
@@ -100,6 +138,17 @@ private slots:
     void badFields_data();
     void badFields();
     void tagKeptAfterNoSolution();
+    void explanationToolTip_data();
+    void explanationToolTip();
+    void explanationShownOnHover_data();
+    void explanationShownOnHover();
+    void noStaleExplanation_data();
+    void noStaleExplanation();
+    void accessibleNames_data();
+    void accessibleNames();
+    void pasteLongText_data();
+    void pasteLongText();
+    void randomPresses();
     void separatorFollowsLocaleChange_data();
     void separatorFollowsLocaleChange();
     void separatorReadAtStartUp();
@@ -132,6 +181,8 @@ private:
     // Types the texts into Edit1 to Edit6 as a user would: select all, type.
     void type(const QStringList& texts);
     void clickCalculate() { QTest::mouseClick(button("Button1"), Qt::LeftButton); }
+    // The explanation tooltips of Label9 and Edit7, which must be the same.
+    QString explanation() const;
     QStringList fieldTexts() const;
     QStringList messageTexts() const;
 
@@ -235,6 +286,17 @@ QStringList WindowTest::messageTexts() const
         texts << shown.text;
     }
     return texts;
+}
+
+QString WindowTest::explanation() const
+{
+    const QString tag = label("Label9")->toolTip();
+    const QString result = edit("Edit7")->toolTip();
+    if (tag != result) {
+        qWarning("Label9 and Edit7 show different explanations");
+        return QStringLiteral("<different>");
+    }
+    return tag;
 }
 
 void WindowTest::closeNextBox()
@@ -563,6 +625,394 @@ void WindowTest::tagKeptAfterNoSolution()
     QCOMPARE(messages_.front().result, QString());
     QCOMPARE(edit("Edit7")->text(), QString());
     QCOMPARE(label("Label9")->text(), QStringLiteral("0"));
+}
+
+// ---- The explanation beside the answer -----------------------------------
+
+void WindowTest::explanationToolTip_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("parts");
+
+    const QString reproducesAll = fromStd(std::string(szamsor::kReproducesAll));
+    QTest::newRow("partial fit") << QStringList{"5", "8", "14", "999", "43", "70"} << QLocale::c()
+                                 << QStringList{"„1”", "d = E2 - E1 - 1 = 2", "5, 8, 14, 999, 43, 70, 108",
+                                                "A 4. elemet nem magyarázza: a szabály szerint 25 lenne, nem 999."};
+    QTest::newRow("reproduces all") << QStringList{"5", "8", "14", "25", "43", "70"} << QLocale::c()
+                                    << QStringList{"„1”", "d = E2 - E1 - 1 = 2", reproducesAll};
+    // The explanation names the values, not the texts they were typed as.
+    QTest::newRow("hexadecimal and negative fields")
+        << QStringList{"$FFFFFFFF", "x1", "0X3", "5", "7", "9"} << QLocale::c() << QStringList{"-1, 1, 3, 5, 7, 9, 11"};
+    // The explanation writes real values with the window's separator.
+    QTest::newRow("real value, Hungarian")
+        << QStringList{"32", "48", "72", "108", "162", "243"} << QLocale(QLocale::Hungarian, QLocale::Hungary)
+        << QStringList{"„7”", "q = E2 / E1 = 1,5", "32; 48; 72; 108; 162; 243; 364,5", reproducesAll};
+}
+
+void WindowTest::explanationToolTip()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, parts);
+
+    QLocale::setDefault(locale);
+    openWindow();
+    type(fields);
+    clickCalculate();
+    QVERIFY(messages_.empty());
+    QVERIFY(!edit("Edit7")->text().isEmpty());
+
+    // Rich text, so that the tooltip wraps a long line; one line a paragraph.
+    const QString toolTip = explanation();
+    QVERIFY(Qt::mightBeRichText(toolTip));
+    const QString text = plainText(toolTip);
+    for (const QString& part : parts) {
+        QVERIFY2(text.contains(part), qPrintable(QStringLiteral("no \"%1\" in:\n%2").arg(part, text)));
+    }
+    // The tag, the rule, the seven elements, the rule's own sequence, the verdict.
+    QCOMPARE(text.split('\n').size(), 5);
+    QVERIFY2(text.contains(label("Label9")->text()) && text.contains(edit("Edit7")->text()), qPrintable(text));
+}
+
+void WindowTest::explanationShownOnHover_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("tag") << "Label9";
+    QTest::newRow("result") << "Edit7";
+}
+
+void WindowTest::explanationShownOnHover()
+{
+    QFETCH(QString, control);
+
+    // A long rule line, so that wrapping shows.
+    type({"5", "8", "14", "999", "43", "70"});
+    clickCalculate();
+    auto* target = this->control<QWidget>(control);
+
+    QTest::mouseMove(target, target->rect().center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), explanation());
+
+    // Wrapped to a readable width rather than one line per paragraph.
+    QWidget* tip = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets()) {
+        if (each->inherits("QTipLabel") && each->isVisible()) {
+            tip = each;
+        }
+    }
+    QVERIFY(tip != nullptr);
+    const QFontMetrics metrics(tip->font());
+    const QString longest = plainText(explanation()).split('\n').at(1);
+    QVERIFY2(tip->width() < metrics.horizontalAdvance(longest),
+             qPrintable(QStringLiteral("tooltip %1 px wide").arg(tip->width())));
+    QVERIFY(target->screen()->geometry().contains(tip->geometry()));
+
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void WindowTest::noStaleExplanation_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("errorReport");
+
+    QTest::newRow("no rule fits") << QStringList{"4", "6", "9", "1", "1", "1"} << false;
+    QTest::newRow("input error") << QStringList{"5", "8", "14", "999", "43", "x"} << false;
+    // The chain matches, then fails: its outcome is shown, but no explanation.
+    QTest::newRow("error after a match") << QStringList{"100", "101", "102", "103", "104", "105"} << true;
+}
+
+void WindowTest::noStaleExplanation()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(bool, errorReport);
+
+    openWindow(throwAfterMatchOn100);
+    type({"5", "8", "14", "999", "43", "70"});
+    clickCalculate();
+    QVERIFY(!explanation().isEmpty());
+
+    type(fields);
+    if (errorReport) {
+        closeNextBox();
+    }
+    clickCalculate();
+    QCOMPARE(seen_.seen, errorReport);
+
+    QCOMPARE(explanation(), QString());
+    // The tag label keeps its text; only the explanation went.
+    QVERIFY(!label("Label9")->text().isEmpty());
+}
+
+// ---- Accessibility -------------------------------------------------------
+
+void WindowTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+
+    for (int i = 0; i < 6; ++i) {
+        QTest::newRow(qPrintable(kFields.at(i)))
+            << kFields.at(i) << QStringLiteral("Label%1").arg(i + 3) << QStringLiteral("%1.elem").arg(i + 1);
+    }
+    QTest::newRow("Edit7") << "Edit7"
+                           << "Label1" << QStringLiteral("Megfejtés");
+}
+
+void WindowTest::accessibleNames()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+
+    QLineEdit* edit = this->edit(field);
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(interface != nullptr);
+    QCOMPARE(interface->text(QAccessible::Name), name);
+    QCOMPARE(interface->role(), QAccessible::EditableText);
+
+    // The label is the field's buddy, and assistive tools see it as the
+    // field's label.
+    QLabel* buddyLabel = this->label(label);
+    QCOMPARE(buddyLabel->buddy(), edit);
+    QAccessibleInterface* labelInterface = QAccessible::queryAccessibleInterface(buddyLabel);
+    bool labelled = false;
+    for (const auto& [other, relation] : interface->relations(QAccessible::Label)) {
+        labelled = labelled || other == labelInterface;
+    }
+    QVERIFY(labelled);
+}
+
+// ---- Any input -----------------------------------------------------------
+
+void WindowTest::pasteLongText_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("valid");
+
+    constexpr qsizetype kLength = 100000;
+    QTest::newRow("digits") << 0 << QString(kLength, '9') << false;
+    QTest::newRow("negative digits") << 2 << (QStringLiteral("-") + QString(kLength - 1, '1')) << false;
+    QTest::newRow("non-ASCII letters") << 3 << QString(kLength, QChar(0x151)) << false;
+    // Valid however long: nothing may be cut off the end.
+    QTest::newRow("leading zeros") << 4 << (QString(kLength - 1, '0') + '5') << true;
+    QTest::newRow("leading spaces") << 5 << (QString(kLength - 1, ' ') + '6') << true;
+    QTest::newRow("hexadecimal, leading zeros") << 1 << (QStringLiteral("$") + QString(kLength - 2, '0') + '2') << true;
+}
+
+void WindowTest::pasteLongText()
+{
+    QFETCH(int, field);
+    QFETCH(QString, pasted);
+    QFETCH(bool, valid);
+
+    type({"1", "2", "3", "4", "5", "6"});
+    QLineEdit* target = edit(kFields.at(field));
+    QApplication::clipboard()->setText(pasted);
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(target->text().size(), pasted.size());
+    QCOMPARE(target->text(), pasted);
+
+    clickCalculate();
+    if (valid) {
+        QVERIFY(messages_.empty());
+        QCOMPARE(edit("Edit7")->text(), QStringLiteral("7"));
+        QCOMPARE(target->text(), pasted);
+    } else {
+        QCOMPARE(messageTexts(), QStringList{kInputError});
+        QCOMPARE(messages_.front().fields.at(field), pasted);
+        QCOMPARE(target->text(), QStringLiteral("0"));
+        QCOMPARE(edit("Edit7")->text(), QString());
+    }
+
+    // The program goes on.
+    messages_.clear();
+    type({"2", "4", "6", "8", "10", "12"});
+    clickCalculate();
+    QVERIFY(messages_.empty());
+    QCOMPARE(edit("Edit7")->text(), QStringLiteral("14"));
+}
+
+namespace {
+
+// Field texts of every kind a user might leave in the fields, from a fixed
+// seed: sequences that rules fit, written in every number form, mixed with
+// zeros, values near the 32-bit limits and texts that are no integer.
+class FieldTexts {
+public:
+    QStringList next()
+    {
+        std::array<std::int64_t, 6> values{};
+        switch (below(4)) {
+        case 0: { // equal steps
+            const std::int64_t start = signedBelow(200);
+            const std::int64_t step = signedBelow(50);
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                values.at(i) = start + static_cast<std::int64_t>(i) * step;
+            }
+            break;
+        }
+        case 1: { // a factor, or a sum of the two before
+            values[0] = signedBelow(20);
+            values[1] = signedBelow(40);
+            const std::int64_t factor = signedBelow(4);
+            const bool sums = below(2) == 0;
+            for (std::size_t i = 2; i < values.size(); ++i) {
+                values.at(i) = sums ? values.at(i - 1) + values.at(i - 2) : values.at(i - 1) * factor;
+            }
+            break;
+        }
+        case 2: // small values, mostly fitting nothing
+            for (std::int64_t& value : values) {
+                value = signedBelow(12);
+            }
+            break;
+        default: // anything
+            for (std::int64_t& value : values) {
+                value = static_cast<std::int32_t>(engine_());
+            }
+            break;
+        }
+
+        QStringList texts;
+        for (const std::int64_t value : values) {
+            texts << text(value);
+        }
+        if (below(10) == 0) {
+            texts[0] = QStringLiteral("0"); // E1 = 0: every division by E1 fails to fit
+        }
+        if (below(8) == 0) {
+            texts[static_cast<qsizetype>(below(6))] = nearLimit();
+        }
+        if (below(8) == 0) {
+            texts[static_cast<qsizetype>(below(6))] = badText();
+        }
+        return texts;
+    }
+
+private:
+    std::uint32_t below(std::uint32_t bound) { return static_cast<std::uint32_t>(engine_() % bound); }
+    std::int64_t signedBelow(std::int64_t bound)
+    {
+        return static_cast<std::int64_t>(below(static_cast<std::uint32_t>(2 * bound + 1))) - bound;
+    }
+
+    // A value as decimal or hexadecimal text; one outside 32 bits is no integer.
+    QString text(std::int64_t value)
+    {
+        const std::uint32_t form = below(8);
+        if (form >= 3 || value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
+            return QString::number(value);
+        }
+        const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
+        const std::array<QString, 3> prefixes{QStringLiteral("$"), QStringLiteral("0x"), QStringLiteral("X")};
+        return prefixes.at(form) + QString::number(bits, 16).toUpper();
+    }
+
+    QString nearLimit()
+    {
+        constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+        constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+        const std::array<std::int64_t, 8> values{kMax, kMax - 1, kMin, kMin + 1, 65535, 65536, -65536, kMax / 2};
+        return text(values.at(below(values.size())) + signedBelow(1));
+    }
+
+    QString badText()
+    {
+        static const QStringList kBad{
+            "",     " ",   "-",   "+",          "$",           "0x",         "x",           "abc",
+            "1.5",  "12 ", "1e3", "2147483648", "-2147483649", "$100000000", "0x1FFFFFFFF", "\xef\xbc\x96",
+            "négy", "1,5", "--1", "\t1",        "$-1",         "+-2",        "0b101"};
+        return kBad.at(below(static_cast<std::uint32_t>(kBad.size())));
+    }
+
+    std::mt19937 engine_{20021008U};
+};
+
+} // namespace
+
+void WindowTest::randomPresses()
+{
+    // Real values are written with "," here, as a Hungarian user sees them.
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    openWindow();
+    const char separator = ',';
+    QPushButton* calculate = button("Button1");
+
+    constexpr int kPresses = 10000;
+    FieldTexts generator;
+    QString tag; // Label9 keeps the last tag that any run showed
+    int solved = 0;
+    int unsolved = 0;
+    int inputErrors = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int press = 0; press < kPresses; ++press) {
+        const QStringList texts = generator.next();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            edit(kFields.at(i))->setText(texts.at(i));
+        }
+        messages_.clear();
+
+        // What the solver says for the same texts.
+        QStringList fields = texts;
+        QStringList messages;
+        QString result;
+        QString toolTip;
+        std::array<std::int32_t, 6> values{};
+        bool inputError = false;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            try {
+                values.at(static_cast<std::size_t>(i)) = szamsor::parseInteger(texts.at(i).toStdString());
+            } catch (const szamsor::EConvertError&) {
+                messages << kInputError;
+                fields[i] = QStringLiteral("0");
+                inputError = true;
+            }
+        }
+        if (inputError) {
+            ++inputErrors;
+        } else {
+            const szamsor::Elements elements = szamsor::Elements::of(values);
+            const szamsor::Outcome outcome = szamsor::solve(elements);
+            if (outcome.solved()) {
+                ++solved;
+                tag = fromStd(std::string(outcome.tag()));
+                result = fromStd(outcome.valueText(separator));
+                toolTip = fromStd(szamsor::explain(elements, outcome, separator));
+            } else {
+                ++unsolved;
+                messages << kNoSolution;
+            }
+        }
+
+        try {
+            calculate->click();
+        } catch (const std::exception& error) {
+            QFAIL(qPrintable(QStringLiteral("%1 on %2").arg(QString::fromUtf8(error.what()), texts.join(' '))));
+        }
+
+        const QString shownToolTip = plainText(explanation());
+        if (messageTexts() != messages || fieldTexts() != fields || edit("Edit7")->text() != result ||
+            label("Label9")->text() != tag || shownToolTip != toolTip) {
+            qWarning("press %d on [%s]: messages [%s], fields [%s], result '%s', tag '%s', explanation '%s'", press,
+                     qPrintable(texts.join('|')), qPrintable(messageTexts().join('|')),
+                     qPrintable(fieldTexts().join('|')), qPrintable(edit("Edit7")->text()),
+                     qPrintable(label("Label9")->text()), qPrintable(shownToolTip));
+            QFAIL(qPrintable(
+                QStringLiteral("expected messages [%1], fields [%2], result '%3', tag '%4', explanation '%5'")
+                    .arg(messages.join('|'), fields.join('|'), result, tag, toolTip)));
+        }
+    }
+    qInfo("%d presses in %lld ms: %d solved, %d unsolved, %d with an input error", kPresses,
+          static_cast<long long>(clock.elapsed()), solved, unsolved, inputErrors);
 }
 
 void WindowTest::separatorFollowsLocaleChange_data()

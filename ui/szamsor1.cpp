@@ -1,5 +1,6 @@
 #include "ui/szamsor1.hpp"
 
+#include "solver/explain.hpp"
 #include "ui/icon.hpp"
 #include "ui/messagebox.hpp"
 
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -76,6 +79,22 @@ QLabel* addLabel(QWidget* parent, const char* name, const QRect& geometry, const
     return label;
 }
 
+// The tooltip of an explanation (lines separated by "\n"): one paragraph a
+// line as rich text, which the tooltip wraps at a readable width; empty for
+// the empty text.
+QString explanationToolTip(const std::string& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    QString html;
+    for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
+        html += QStringLiteral("<p style=\"margin-top:0; margin-bottom:3px\">") + line.toHtmlEscaped() +
+                QStringLiteral("</p>");
+    }
+    return html;
+}
+
 } // namespace
 
 TForm1::TForm1(szamsor::Calculator::Chain chain, QWidget* parent)
@@ -104,6 +123,10 @@ TForm1::TForm1(szamsor::Calculator::Chain chain, QWidget* parent)
     Edit6 = addEdit("Edit6", {56, 128, 57, 21});
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) {
         edit->setText(QStringLiteral("0"));
+        // A pasted text is taken whole, never cut off at a length limit: cut
+        // off, a long valid text (leading zeros or spaces) could change its
+        // value or stop being valid.
+        edit->setMaxLength(std::numeric_limits<int>::max());
     }
 
     // The rule tag; setTagText() fits its width to the text.
@@ -129,6 +152,27 @@ TForm1::TForm1(szamsor::Calculator::Chain chain, QWidget* parent)
     Label2 = addLabel(Panel1, "Label2", {11, 4, 78, 13}, QStringLiteral("© szamsor"));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label10 = addLabel(Panel1, "Label10", {27, 20, 54, 13}, QStringLiteral("2002.10.08"));
+
+    // Each field is named after its label, so that a screen reader says
+    // "1.elem" or "Megfejtés". The buddy relation tells assistive tools which
+    // label belongs to which field; the label texts have no "&", so no
+    // accelerator comes with it. Qt would name the field with the whole
+    // label text, colon included, so the name is set without it.
+    const std::array<std::pair<QLabel*, QLineEdit*>, 7> labelled{{{Label3, Edit1},
+                                                                  {Label4, Edit2},
+                                                                  {Label5, Edit3},
+                                                                  {Label6, Edit4},
+                                                                  {Label7, Edit5},
+                                                                  {Label8, Edit6},
+                                                                  {Label1, Edit7}}};
+    for (const auto& [label, field] : labelled) {
+        label->setBuddy(field);
+        QString name = label->text();
+        if (name.endsWith(QLatin1Char(':'))) {
+            name.chop(1);
+        }
+        field->setAccessibleName(name);
+    }
 
     // Every control takes the window's font; Label9 is left out of the fit
     // as it sizes itself to its text.
@@ -217,11 +261,25 @@ char TForm1::decimalSeparator() const
     return decimalSeparator_;
 }
 
+void TForm1::setExplanation(const std::string& text)
+{
+    const QString toolTip = explanationToolTip(text);
+    Label9->setToolTip(toolTip);
+    Edit7->setToolTip(toolTip);
+}
+
 void TForm1::Button1Click()
 {
+    // The explanation of an earlier run goes first, before anything can
+    // fail, so that none stands beside this run's outcome, however it ends.
+    setExplanation({});
+
     // An error raised by the chain is not caught here: it goes on to the
     // application's error report.
-    calculator_.calculate(*this);
+    const std::optional<szamsor::Outcome> outcome = calculator_.calculate(*this);
+    if (outcome && outcome->solved()) {
+        setExplanation(szamsor::explain(calculator_.elements(), *outcome, decimalSeparator_));
+    }
 }
 
 void TForm1::Button2Click()

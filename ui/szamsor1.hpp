@@ -57,6 +57,9 @@ private:
     QPushButton* addButton(const char* name, const QRect& geometry, const QString& text);
     [[nodiscard]] QLineEdit* fieldEdit(int field) const;
     void readDecimalSeparator();
+    // Shows the explanation of the outcome that stands beside the tag and
+    // the result; the empty text removes it.
+    void setExplanation(const std::string& text);
 
     szamsor::Calculator calculator_;
     MessagePresenter presentMessage_ = showMessageBox;
