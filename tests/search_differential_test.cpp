@@ -12,6 +12,7 @@
 
 #include "solver/numtext.hpp"
 #include "solver/rules.hpp"
+#include "solver/search.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,10 +64,7 @@ public:
     }
 
     // A small first element (the divisor of the real rules), 0 included.
-    Int divisor()
-    {
-        return below(6) == 0 ? value() : between(-12, 40);
-    }
+    Int divisor() { return below(6) == 0 ? value() : between(-12, 40); }
 
     // A search value: mostly inside the range, often at or just beyond its ends.
     Int k(Int first, Int last)
@@ -85,15 +83,9 @@ public:
         }
     }
 
-    Int between(Int low, Int high)
-    {
-        return std::uniform_int_distribution<Int>(low, high)(rng_);
-    }
+    Int between(Int low, Int high) { return std::uniform_int_distribution<Int>(low, high)(rng_); }
 
-    Int below(Int n)
-    {
-        return between(0, n - 1);
-    }
+    Int below(Int n) { return between(0, n - 1); }
 
 private:
     std::mt19937_64 rng_;
@@ -108,6 +100,13 @@ Six toSix(const std::array<Int, 6>& e)
         six[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(e[i])));
     }
     return six;
+}
+
+// A pattern value worked in 128 bits, cut to 64 bits as it is stored: its
+// low 32 bits, all that toSix keeps, are those of the exact value.
+Int wrapped(Wide value)
+{
+    return static_cast<Int>(static_cast<std::uint64_t>(value));
 }
 
 Int table(Int k, int entry)
@@ -152,8 +151,7 @@ std::vector<Pattern> patterns()
     });
     // "7" to "11": a quotient that is a whole number or a fraction with the
     // divisor E1 (dividend E2 or E2 - 1).
-    for (const auto& [minus, add2, add5] :
-         {std::tuple{0, 0, 0}, {1, 4, 25}, {1, 2, 16}, {1, 2, 2}, {1, 3, 15}}) {
+    for (const auto& [minus, add2, add5] : {std::tuple{0, 0, 0}, {1, 4, 25}, {1, 2, 16}, {1, 2, 2}, {1, 3, 15}}) {
         all.emplace_back([minus = minus, add2 = add2, add5 = add5](Generator& g) {
             const Int e1 = g.divisor() == 0 ? 0 : g.between(1, 30);
             const Int num = g.between(-40, 40);
@@ -166,24 +164,33 @@ std::vector<Pattern> patterns()
         });
     }
     // "8a" to "9d": multipliers k + offset2 and k + offset5.
-    for (const auto& [offset2, offset5, add2, add5] :
-         {std::tuple{-1, 0, 4, 25}, {1, 0, 4, 25}, {0, -1, 4, 25}, {0, 1, 4, 25}, {0, 1, 2, 16}, {1, 0, 2, 16},
-          {0, -1, 2, 16}, {-1, 0, 2, 16}}) {
+    for (const auto& [offset2, offset5, add2, add5] : {std::tuple{-1, 0, 4, 25},
+                                                       {1, 0, 4, 25},
+                                                       {0, -1, 4, 25},
+                                                       {0, 1, 4, 25},
+                                                       {0, 1, 2, 16},
+                                                       {1, 0, 2, 16},
+                                                       {0, -1, 2, 16},
+                                                       {-1, 0, 2, 16}}) {
         all.emplace_back([offset2 = offset2, offset5 = offset5, add2 = add2, add5 = add5](Generator& g) {
             const Int k = g.k(2, 20);
             // A zero E2 or E5 makes a condition hold for every k or none.
             const Int e2 = g.below(5) == 0 ? 0 : g.value(), e5 = g.below(5) == 0 ? 0 : g.value();
             const Int k5 = g.below(4) == 0 ? g.k(2, 20) : k;
-            return std::array<Int, 6>{g.value(), e2, e2 * (k + offset2) + add2, g.value(), e5,
-                                      e5 * (k5 + offset5) + add5};
+            return std::array<Int, 6>{g.value(), e2, e2 * (k + offset2) + add2,
+                                      g.value(), e5, e5 * (k5 + offset5) + add5};
         });
     }
-    // "12" and "12b": q = (E2 ∓ k) / E1 a whole number r.
+    // "12" and "12b": q = (E2 ∓ k) / E1 a whole number r. With r and E1
+    // both near the 32-bit limits the products pass 64 bits: they are
+    // worked in 128 bits and wrap like every other out-of-range element.
     for (const Int sign : {1, -1}) {
         all.emplace_back([sign](Generator& g) {
             const Int k = g.k(2, 200), e1 = g.divisor(), r = g.below(3) == 0 ? g.value() : g.between(-50, 50);
-            const Int e2 = r * e1 + sign * k, e5 = g.value();
-            return std::array<Int, 6>{e1, e2, r * e2 - sign * 2 * k, g.value(), e5, r * e5 + sign * 5 * k};
+            const Wide e2 = Wide{r} * e1 + sign * k;
+            const Int e5 = g.value();
+            return std::array<Int, 6>{e1,        wrapped(e2), wrapped(r * e2 - sign * 2 * k),
+                                      g.value(), e5,          wrapped(Wide{r} * e5 + sign * 5 * k)};
         });
     }
     // "13": q = (E2 - k) / E1 a whole number r.
@@ -300,9 +307,8 @@ std::string describeResult(const RuleResult& result)
     if (!result) {
         return "no fit";
     }
-    const std::string value = std::holds_alternative<Int>(result->value)
-                                  ? integerText(std::get<Int>(result->value))
-                                  : realText(std::get<Real>(result->value), '.');
+    const std::string value = std::holds_alternative<Int>(result->value) ? integerText(std::get<Int>(result->value))
+                                                                         : realText(std::get<Real>(result->value), '.');
     return value + (result->k ? " with k = " + integerText(*result->k) : std::string());
 }
 
@@ -335,8 +341,8 @@ TEST(SearchDifferential, FastSearchesGiveTheLiteralOutcomes)
             const RuleResult fast = step.rule(elements);
             const RuleResult literal = step.literal(elements);
             if (!sameResult(fast, literal)) {
-                ADD_FAILURE() << '"' << step.tag << "\" on " << test::describe(six) << ": fast "
-                              << describeResult(fast) << ", literal " << describeResult(literal);
+                ADD_FAILURE() << '"' << step.tag << "\" on " << test::describe(six) << ": fast " << describeResult(fast)
+                              << ", literal " << describeResult(literal);
                 ++failures;
             }
             if (fast && fast->k) {
@@ -368,10 +374,20 @@ TEST(SearchDifferential, FastSearchesGiveTheLiteralOutcomes)
     for (const ChainStep& step : chainSteps()) {
         EXPECT_TRUE(tagsSeen.contains(step.tag)) << "no sequence ends with \"" << step.tag << '"';
     }
-    for (const auto& [tag, first, last] :
-         {std::tuple{"5", 2, 200}, {"5b", 2, 200}, {"6", 2, 50}, {"8a", 2, 20}, {"9b", 2, 20}, {"12", 2, 200},
-          {"12b", 2, 200}, {"13", 2, 50}, {"18", 2, 200}, {"18b", 2, 200}, {"19", 2, 50}, {"20", 1, 255},
-          {"21", 1, 255}, {"22", 1, 255}}) {
+    for (const auto& [tag, first, last] : {std::tuple{"5", 2, 200},
+                                           {"5b", 2, 200},
+                                           {"6", 2, 50},
+                                           {"8a", 2, 20},
+                                           {"9b", 2, 20},
+                                           {"12", 2, 200},
+                                           {"12b", 2, 200},
+                                           {"13", 2, 50},
+                                           {"18", 2, 200},
+                                           {"18b", 2, 200},
+                                           {"19", 2, 50},
+                                           {"20", 1, 255},
+                                           {"21", 1, 255},
+                                           {"22", 1, 255}}) {
         const std::set<Int>& seen = searchValuesSeen[tag];
         EXPECT_TRUE(seen.contains(first) && seen.contains(last)) << '"' << tag << "\" never fitted at a range end";
     }
