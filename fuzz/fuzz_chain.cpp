@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!known || text.empty() || text.find_first_not_of("-0123456789.E") != std::string::npos) {
         std::abort();
     }
-    if (outcome.step->text == szamsor::TextKind::IntegerText && text.find_first_not_of("-0123456789") != std::string::npos) {
+    if (outcome.step->text == szamsor::TextKind::IntegerText &&
+        text.find_first_not_of("-0123456789") != std::string::npos) {
         std::abort();
     }
     return 0;

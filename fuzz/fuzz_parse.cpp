@@ -23,7 +23,7 @@ std::optional<std::int32_t> reference(const std::string& text)
         // "0x" followed by nothing is not a number, but "$0" is: the zeros
         // went into the 0* group.
         const bool hasDigit = text.find_first_of("0123456789abcdefABCDEF", static_cast<std::size_t>(m.position(1)) +
-                                                                                  static_cast<std::size_t>(m.length(1))) !=
+                                                                               static_cast<std::size_t>(m.length(1))) !=
                               std::string::npos;
         if (!hasDigit || digits.size() > 8) {
             return std::nullopt;

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t mantissaEnd = text.find('E');
     const std::string mantissa = text.substr(i, mantissaEnd == std::string::npos ? std::string::npos : mantissaEnd - i);
     if (mantissa.empty() || mantissa.find_first_not_of("0123456789.") != std::string::npos ||
-        mantissa.find('.') != mantissa.rfind('.') || (mantissa.find('.') != std::string::npos && mantissa.back() == '0') ||
-        mantissa.back() == '.') {
+        mantissa.find('.') != mantissa.rfind('.') ||
+        (mantissa.find('.') != std::string::npos && mantissa.back() == '0') || mantissa.back() == '.') {
         std::abort();
     }
     std::size_t significantDigits = 0;
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The value: within half a unit of the 15th significant digit (with a
     // little room for the rounding of strtold itself).
-    const long double value = std::ldexp(static_cast<long double>(parts.significand), parts.exponent) *
-                              (parts.negative ? -1.0L : 1.0L);
+    const long double value =
+        std::ldexp(static_cast<long double>(parts.significand), parts.exponent) * (parts.negative ? -1.0L : 1.0L);
     if (!std::isfinite(value) || value == 0.0L) {
         return 0;
     }

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing szamsor
-# need; packages already present are left alone.
+# Installs the Debian packages that building and running szamsor need;
+# `scripts/setup.sh test` adds those of the tests, fuzzing and static checks.
+# Packages already present are left alone.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libbenchmark-dev
-  dpkg-dev file desktop-file-utils appstream
 )
+if [[ ${1:-} == test ]]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev
+    dpkg-dev file desktop-file-utils appstream
+    clang libclang-rt-14-dev clang-format clang-tidy cppcheck
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
