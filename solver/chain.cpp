@@ -142,9 +142,9 @@ template <Rule ChainStep::*rule> void runChainWith(const Elements& elements, Out
 {
     standing = Outcome{};
     for (const ChainStep& step : kChain) {
-        if (RuleResult result = (step.*rule)(elements)) {
+        // A rule writes into the standing match only when it fits.
+        if ((step.*rule)(elements, standing.match)) {
             standing.step = &step;
-            standing.match = std::move(*result);
             if (step.after == AfterMatch::EndsChain) {
                 return;
             }

@@ -8,12 +8,12 @@ namespace {
 
 // Tests next(E1, E2) + k = E3 and next(E4, E5) + k = E6 for k from 1 to 255
 // and gives next(E5, E6) + k.
-template <SearchMode mode, class Next> RuleResult weightedPlusK(const Elements& e, Next next)
+template <SearchMode mode, class Next> bool weightedPlusK(const Elements& e, Next next, Match& out)
 {
     return searchBothConditions<mode>(
         kMeanSearch, exactCondition([&](Int k) { return next(e.E1, e.E2) + k - e.E3; }),
         exactCondition([&](Int k) { return next(e.E4, e.E5) + k - e.E6; }),
-        [&](Int k) { return SeventhElement{next(e.E5, e.E6) + k}; });
+        [&](Int k) { return SeventhElement{next(e.E5, e.E6) + k}; }, out);
 }
 
 // The exact sum halved, rounded toward minus infinity (an arithmetic shift).
@@ -25,21 +25,24 @@ constexpr Int halved(Int sum)
 } // namespace
 
 // The mean of the two before, rounded down, plus k.
-template <SearchMode mode> RuleResult rule20(const Elements& e)
+template <SearchMode mode> bool rule20(const Elements& e, Match& out)
 {
-    return weightedPlusK<mode>(e, [](Int a, Int b) { return halved(a + b); });
+    return weightedPlusK<mode>(
+        e, [](Int a, Int b) { return halved(a + b); }, out);
 }
 
 // a + 2b + k.
-template <SearchMode mode> RuleResult rule21(const Elements& e)
+template <SearchMode mode> bool rule21(const Elements& e, Match& out)
 {
-    return weightedPlusK<mode>(e, [](Int a, Int b) { return a + 2 * b; });
+    return weightedPlusK<mode>(
+        e, [](Int a, Int b) { return a + 2 * b; }, out);
 }
 
 // 2a + b + k.
-template <SearchMode mode> RuleResult rule22(const Elements& e)
+template <SearchMode mode> bool rule22(const Elements& e, Match& out)
 {
-    return weightedPlusK<mode>(e, [](Int a, Int b) { return 2 * a + b; });
+    return weightedPlusK<mode>(
+        e, [](Int a, Int b) { return 2 * a + b; }, out);
 }
 
 SZAMSOR_RULE_IN_BOTH_MODES(rule20);
@@ -47,12 +50,12 @@ SZAMSOR_RULE_IN_BOTH_MODES(rule21);
 SZAMSOR_RULE_IN_BOTH_MODES(rule22);
 
 // The plain sum.
-RuleResult rule23(const Elements& e)
+bool rule23(const Elements& e, Match& out)
 {
     if (e.E1 + e.E2 != e.E3 || e.E4 + e.E5 != e.E6) {
-        return std::nullopt;
+        return false;
     }
-    return Match{e.E5 + e.E6, std::nullopt};
+    return fits(out, e.E5 + e.E6);
 }
 
 } // namespace szamsor

@@ -12,48 +12,47 @@ namespace {
 // The fast form first asks the exact residuals of both conditions (see
 // realConditionRuledOut); only where they cannot rule a condition out does
 // it evaluate the rule in real arithmetic, exactly as the literal form does.
-template <SearchMode mode>
-RuleResult realFactor(const Elements& e, Int dividend, Int add2, Int add5, Int add6)
+template <SearchMode mode> bool realFactor(const Elements& e, Int dividend, Int add2, Int add5, Int add6, Match& out)
 {
     if constexpr (mode == SearchMode::Fast) {
         if (e.E1 == 0 || realConditionRuledOut(dividend, e.E2, add2, e.E3, e.E1) ||
             realConditionRuledOut(dividend, e.E5, add5, e.E6, e.E1)) {
-            return std::nullopt;
+            return false;
         }
     }
     const std::optional<Real> q = quotient(dividend, e.E1);
     if (!q || productPlus(*q, e.E2, add2) != real(e.E3) || productPlus(*q, e.E5, add5) != real(e.E6)) {
-        return std::nullopt;
+        return false;
     }
-    return Match{productPlus(*q, e.E6, add6), std::nullopt};
+    return fits(out, productPlus(*q, e.E6, add6));
 }
 
 // Multipliers k + offset2 (from E2 to E3, and for the seventh element) and
 // k + offset5 (from E5 to E6), searched for k from 2 to 20.
 template <SearchMode mode>
-RuleResult integerFactor(const Elements& e, Int offset2, Int offset5, Int add2, Int add5, Int add6)
+bool integerFactor(const Elements& e, Int offset2, Int offset5, Int add2, Int add5, Int add6, Match& out)
 {
     return searchBothConditions<mode>(
         kMultiplierSearch, exactCondition([&](Int k) { return e.E2 * (k + offset2) + add2 - e.E3; }),
         exactCondition([&](Int k) { return e.E5 * (k + offset5) + add5 - e.E6; }),
-        [&](Int k) { return SeventhElement{e.E6 * (k + offset2) + add6}; });
+        [&](Int k) { return SeventhElement{e.E6 * (k + offset2) + add6}; }, out);
 }
 
 // The squares 4, 25, 36 added at positions 2, 5 and 6.
-template <SearchMode mode> RuleResult integerFactorSquares(const Elements& e, Int offset2, Int offset5)
+template <SearchMode mode> bool integerFactorSquares(const Elements& e, Int offset2, Int offset5, Match& out)
 {
-    return integerFactor<mode>(e, offset2, offset5, 4, 25, 36);
+    return integerFactor<mode>(e, offset2, offset5, 4, 25, 36, out);
 }
 
 // The powers of two 2, 16, 32 added at positions 2, 5 and 6.
-template <SearchMode mode> RuleResult integerFactorPowers(const Elements& e, Int offset2, Int offset5)
+template <SearchMode mode> bool integerFactorPowers(const Elements& e, Int offset2, Int offset5, Match& out)
 {
-    return integerFactor<mode>(e, offset2, offset5, 2, 16, 32);
+    return integerFactor<mode>(e, offset2, offset5, 2, 16, 32, out);
 }
 
 // Terms ±n·k: "12" has q = (E2 - k) / E1 and terms -2k, +5k, -6k; "12b" has
 // q = (E2 + k) / E1 and the opposite signs (sign = -1).
-template <SearchMode mode> RuleResult realFactorAlternating(const Elements& e, Int sign)
+template <SearchMode mode> bool realFactorAlternating(const Elements& e, Int sign, Match& out)
 {
     const auto dividend = [&](Int k) { return e.E2 - sign * k; };
     const auto q = [&](Int k) { return quotient(dividend(k), e.E1); };
@@ -72,91 +71,91 @@ template <SearchMode mode> RuleResult realFactorAlternating(const Elements& e, I
         realResidualKind((magnitude(e.E2) + kMax) * magnitude(e.E2), 2 * kMax, e.E1));
     return searchFirstCondition<mode>(
         kStepSearch, cond1, [&](Int k) { return plusTerm(*q(k) * real(e.E5), sign * 5 * k) == real(e.E6); },
-        [&](Int k) { return SeventhElement{plusTerm(*q(k) * real(e.E6), -sign * 6 * k)}; });
+        [&](Int k) { return SeventhElement{plusTerm(*q(k) * real(e.E6), -sign * 6 * k)}; }, out);
 }
 
 } // namespace
 
-template <SearchMode mode> RuleResult rule7(const Elements& e)
+template <SearchMode mode> bool rule7(const Elements& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2, 0, 0, 0);
+    return realFactor<mode>(e, e.E2, 0, 0, 0, out);
 }
 
-template <SearchMode mode> RuleResult rule8(const Elements& e)
+template <SearchMode mode> bool rule8(const Elements& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2 - 1, 4, 25, 36);
+    return realFactor<mode>(e, e.E2 - 1, 4, 25, 36, out);
 }
 
-template <SearchMode mode> RuleResult rule8a(const Elements& e)
+template <SearchMode mode> bool rule8a(const Elements& e, Match& out)
 {
-    return integerFactorSquares<mode>(e, -1, 0);
+    return integerFactorSquares<mode>(e, -1, 0, out);
 }
 
-template <SearchMode mode> RuleResult rule8b(const Elements& e)
+template <SearchMode mode> bool rule8b(const Elements& e, Match& out)
 {
-    return integerFactorSquares<mode>(e, +1, 0);
+    return integerFactorSquares<mode>(e, +1, 0, out);
 }
 
-template <SearchMode mode> RuleResult rule8c(const Elements& e)
+template <SearchMode mode> bool rule8c(const Elements& e, Match& out)
 {
-    return integerFactorSquares<mode>(e, 0, -1);
+    return integerFactorSquares<mode>(e, 0, -1, out);
 }
 
-template <SearchMode mode> RuleResult rule8d(const Elements& e)
+template <SearchMode mode> bool rule8d(const Elements& e, Match& out)
 {
-    return integerFactorSquares<mode>(e, 0, +1);
+    return integerFactorSquares<mode>(e, 0, +1, out);
 }
 
-template <SearchMode mode> RuleResult rule9(const Elements& e)
+template <SearchMode mode> bool rule9(const Elements& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2 - 1, 2, 16, 32);
+    return realFactor<mode>(e, e.E2 - 1, 2, 16, 32, out);
 }
 
-template <SearchMode mode> RuleResult rule9a(const Elements& e)
+template <SearchMode mode> bool rule9a(const Elements& e, Match& out)
 {
-    return integerFactorPowers<mode>(e, 0, +1);
+    return integerFactorPowers<mode>(e, 0, +1, out);
 }
 
-template <SearchMode mode> RuleResult rule9b(const Elements& e)
+template <SearchMode mode> bool rule9b(const Elements& e, Match& out)
 {
-    return integerFactorPowers<mode>(e, +1, 0);
+    return integerFactorPowers<mode>(e, +1, 0, out);
 }
 
-template <SearchMode mode> RuleResult rule9c(const Elements& e)
+template <SearchMode mode> bool rule9c(const Elements& e, Match& out)
 {
-    return integerFactorPowers<mode>(e, 0, -1);
+    return integerFactorPowers<mode>(e, 0, -1, out);
 }
 
-template <SearchMode mode> RuleResult rule9d(const Elements& e)
+template <SearchMode mode> bool rule9d(const Elements& e, Match& out)
 {
-    return integerFactorPowers<mode>(e, -1, 0);
+    return integerFactorPowers<mode>(e, -1, 0, out);
 }
 
 // The cycle 1, 2, 0: the seventh element adds nothing.
-template <SearchMode mode> RuleResult rule10(const Elements& e)
+template <SearchMode mode> bool rule10(const Elements& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2 - 1, 2, 2, 0);
+    return realFactor<mode>(e, e.E2 - 1, 2, 2, 0, out);
 }
 
 // The triangular numbers 3, 15, 21.
-template <SearchMode mode> RuleResult rule11(const Elements& e)
+template <SearchMode mode> bool rule11(const Elements& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2 - 1, 3, 15, 21);
+    return realFactor<mode>(e, e.E2 - 1, 3, 15, 21, out);
 }
 
-template <SearchMode mode> RuleResult rule12(const Elements& e)
+template <SearchMode mode> bool rule12(const Elements& e, Match& out)
 {
-    return realFactorAlternating<mode>(e, +1);
+    return realFactorAlternating<mode>(e, +1, out);
 }
 
-template <SearchMode mode> RuleResult rule12b(const Elements& e)
+template <SearchMode mode> bool rule12b(const Elements& e, Match& out)
 {
-    return realFactorAlternating<mode>(e, -1);
+    return realFactorAlternating<mode>(e, -1, out);
 }
 
 // q = (E2 - k) / E1 with the doubling table: q × E4 + T2 = E5,
 // q × E5 + T3 = E6, seventh element q × E6 + T4.
-template <SearchMode mode> RuleResult rule13(const Elements& e)
+template <SearchMode mode> bool rule13(const Elements& e, Match& out)
 {
     const auto q = [&](Int k) { return quotient(e.E2 - k, e.E1); };
     // Condition 1 is (a / E1) × b + t = c with a = E2 - k, b = E4, t = T2,
@@ -176,8 +175,8 @@ template <SearchMode mode> RuleResult rule13(const Elements& e)
         [&](Int k, const DoublingTable& t) { return Wide{e.E2 - k} * e.E5 + Wide{t.T3} * e.E1 - Wide{e.E6} * e.E1; },
         realResidualKind(maxA * magnitude(e.E5), tableFor(kMax).T3, e.E1));
     return searchDoublingTable<mode>(
-        cond1, cond2,
-        [&](Int k, const DoublingTable& t) { return SeventhElement{productPlus(*q(k), e.E6, t.T4)}; });
+        cond1, cond2, [&](Int k, const DoublingTable& t) { return SeventhElement{productPlus(*q(k), e.E6, t.T4)}; },
+        out);
 }
 
 SZAMSOR_RULE_IN_BOTH_MODES(rule7);

@@ -7,70 +7,70 @@ namespace szamsor {
 namespace {
 
 // Terms add3 (third element), add6 (sixth) and add7 (seventh).
-RuleResult sumPlusTerm(const Elements& e, Int add3, Int add6, Int add7)
+bool sumPlusTerm(const Elements& e, Int add3, Int add6, Int add7, Match& out)
 {
     if (e.E1 + e.E2 + add3 != e.E3 || e.E4 + e.E5 + add6 != e.E6) {
-        return std::nullopt;
+        return false;
     }
-    return Match{e.E5 + e.E6 + add7, std::nullopt};
+    return fits(out, e.E5 + e.E6 + add7);
 }
 
 // Terms ±n·k: "18" adds -2k, +5k, -6k; "18b" the opposite signs (sign = -1).
-template <SearchMode mode> RuleResult sumAlternating(const Elements& e, Int sign)
+template <SearchMode mode> bool sumAlternating(const Elements& e, Int sign, Match& out)
 {
     return searchFirstCondition<mode>(
         kStepSearch, exactCondition([&](Int k) { return e.E1 + e.E2 - sign * 2 * k - e.E3; }),
         [&](Int k) { return e.E4 + e.E5 + sign * 5 * k == e.E6; },
-        [&](Int k) { return SeventhElement{e.E5 + e.E6 - sign * 6 * k}; });
+        [&](Int k) { return SeventhElement{e.E5 + e.E6 - sign * 6 * k}; }, out);
 }
 
 } // namespace
 
 // The squares 4, 25, 36.
-RuleResult rule14(const Elements& e)
+bool rule14(const Elements& e, Match& out)
 {
-    return sumPlusTerm(e, 4, 25, 36);
+    return sumPlusTerm(e, 4, 25, 36, out);
 }
 
 // The powers of two 2, 16, 32.
-RuleResult rule15(const Elements& e)
+bool rule15(const Elements& e, Match& out)
 {
-    return sumPlusTerm(e, 2, 16, 32);
+    return sumPlusTerm(e, 2, 16, 32, out);
 }
 
 // The cycle 2, 0, 1: also tests the fifth element.
-RuleResult rule16(const Elements& e)
+bool rule16(const Elements& e, Match& out)
 {
     if (e.E1 + e.E2 + 2 != e.E3 || e.E4 + e.E5 + 2 != e.E6 || e.E3 + e.E4 + 1 != e.E5) {
-        return std::nullopt;
+        return false;
     }
-    return Match{e.E5 + e.E6, std::nullopt};
+    return fits(out, e.E5 + e.E6);
 }
 
 // The triangular numbers 3, 15, 21.
-RuleResult rule17(const Elements& e)
+bool rule17(const Elements& e, Match& out)
 {
-    return sumPlusTerm(e, 3, 15, 21);
+    return sumPlusTerm(e, 3, 15, 21, out);
 }
 
-template <SearchMode mode> RuleResult rule18(const Elements& e)
+template <SearchMode mode> bool rule18(const Elements& e, Match& out)
 {
-    return sumAlternating<mode>(e, +1);
+    return sumAlternating<mode>(e, +1, out);
 }
 
-template <SearchMode mode> RuleResult rule18b(const Elements& e)
+template <SearchMode mode> bool rule18b(const Elements& e, Match& out)
 {
-    return sumAlternating<mode>(e, -1);
+    return sumAlternating<mode>(e, -1, out);
 }
 
 // The doubling table: T1 for the fifth element, T2 for the sixth, T3 for the
 // seventh.
-template <SearchMode mode> RuleResult rule19(const Elements& e)
+template <SearchMode mode> bool rule19(const Elements& e, Match& out)
 {
     return searchDoublingTable<mode>(
         exactCondition([&](Int, const DoublingTable& t) { return e.E3 + e.E4 + t.T1 - e.E5; }),
         exactCondition([&](Int, const DoublingTable& t) { return e.E4 + e.E5 + t.T2 - e.E6; }),
-        [&](Int, const DoublingTable& t) { return SeventhElement{e.E5 + e.E6 + t.T3}; });
+        [&](Int, const DoublingTable& t) { return SeventhElement{e.E5 + e.E6 + t.T3}; }, out);
 }
 
 SZAMSOR_RULE_IN_BOTH_MODES(rule18);

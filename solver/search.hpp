@@ -69,8 +69,7 @@ template <class ResidualOf> auto exactCondition(ResidualOf residual)
 
 // A condition that the rule evaluates in its own way (real arithmetic), with
 // its exact residual and what the residual tells.
-template <class Holds, class ResidualOf>
-auto roundedCondition(Holds holds, ResidualOf residual, Residual kind)
+template <class Holds, class ResidualOf> auto roundedCondition(Holds holds, ResidualOf residual, Residual kind)
 {
     return Condition<Holds, ResidualOf>{holds, residual, kind};
 }
@@ -136,21 +135,27 @@ template <class F> AffineZeros affineZeros(SearchRange range, F f)
     return {AffineZeros::Kind::One, range.first + static_cast<Int>(target / slope)};
 }
 
+// A rule that fits: its seventh element and search value written into the
+// caller's match (see Rule).
+template <class Value> bool fits(Match& out, const Value& value, std::optional<Int> k = std::nullopt)
+{
+    out.value = value;
+    out.k = k;
+    return true;
+}
+
 // Search on condition 1 alone: stop at the first k for which condition 1
 // holds, then test condition 2 for that k only. `cond2` is a predicate.
 template <SearchMode mode, class Cond1, class Cond2, class Value>
-RuleResult searchFirstCondition(SearchRange range, const Cond1& cond1, Cond2 cond2, Value value)
+bool searchFirstCondition(SearchRange range, const Cond1& cond1, Cond2 cond2, Value value, Match& out)
 {
-    const auto literal = [&]() -> RuleResult {
+    const auto literal = [&]() {
         for (Int k = range.first; k <= range.last; ++k) {
             if (cond1.holds(k)) {
-                if (!cond2(k)) {
-                    return std::nullopt;
-                }
-                return Match{value(k), k};
+                return cond2(k) && fits(out, value(k), k);
             }
         }
-        return std::nullopt;
+        return false;
     };
     if constexpr (mode == SearchMode::Literal) {
         return literal();
@@ -161,7 +166,7 @@ RuleResult searchFirstCondition(SearchRange range, const Cond1& cond1, Cond2 con
         const AffineZeros zeros = affineZeros(range, cond1.residual);
         switch (zeros.kind) {
         case AffineZeros::Kind::None:
-            return std::nullopt;
+            return false;
         case AffineZeros::Kind::Every:
             if (cond1.kind != Residual::Exact) {
                 return literal(); // rounding alone decides where it first holds
@@ -172,31 +177,23 @@ RuleResult searchFirstCondition(SearchRange range, const Cond1& cond1, Cond2 con
         }
         // The only k at which condition 1 can hold; where it does not, it
         // holds nowhere and the literal search tries in vain.
-        if (!cond1.holds(zeros.k) || !cond2(zeros.k)) {
-            return std::nullopt;
-        }
-        return Match{value(zeros.k), zeros.k};
+        return cond1.holds(zeros.k) && cond2(zeros.k) && fits(out, value(zeros.k), zeros.k);
     }
 }
 
 // Search on both conditions: stop at the first k for which condition 1 and
 // then condition 2 hold.
 template <SearchMode mode, class Cond1, class Cond2, class Value>
-RuleResult searchBothConditions(SearchRange range, const Cond1& cond1, const Cond2& cond2, Value value)
+bool searchBothConditions(SearchRange range, const Cond1& cond1, const Cond2& cond2, Value value, Match& out)
 {
-    const auto literal = [&]() -> RuleResult {
+    const auto bothAt = [&](Int k) { return cond1.holds(k) && cond2.holds(k) && fits(out, value(k), k); };
+    const auto literal = [&]() {
         for (Int k = range.first; k <= range.last; ++k) {
             if (cond1.holds(k) && cond2.holds(k)) {
-                return Match{value(k), k};
+                return fits(out, value(k), k);
             }
         }
-        return std::nullopt;
-    };
-    const auto bothAt = [&](Int k) -> RuleResult {
-        if (cond1.holds(k) && cond2.holds(k)) {
-            return Match{value(k), k};
-        }
-        return std::nullopt;
+        return false;
     };
     if constexpr (mode == SearchMode::Literal) {
         return literal();
@@ -206,7 +203,7 @@ RuleResult searchBothConditions(SearchRange range, const Cond1& cond1, const Con
         }
         const AffineZeros zeros1 = affineZeros(range, cond1.residual);
         if (zeros1.kind == AffineZeros::Kind::None) {
-            return std::nullopt;
+            return false;
         }
         if (zeros1.kind == AffineZeros::Kind::One) {
             return bothAt(zeros1.k);
@@ -218,7 +215,7 @@ RuleResult searchBothConditions(SearchRange range, const Cond1& cond1, const Con
         const AffineZeros zeros2 = affineZeros(range, cond2.residual);
         switch (zeros2.kind) {
         case AffineZeros::Kind::None:
-            return std::nullopt;
+            return false;
         case AffineZeros::Kind::One:
             return bothAt(zeros2.k);
         case AffineZeros::Kind::Every:
@@ -227,7 +224,7 @@ RuleResult searchBothConditions(SearchRange range, const Cond1& cond1, const Con
             }
             return bothAt(range.first);
         }
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -251,23 +248,21 @@ template <class Cond> auto withTable(const Cond& cond)
 // The doubling-table search: k from 2 to 50, the table filled from k before
 // the conditions read it; the first k at which both hold ends it (Found).
 template <SearchMode mode, class Cond1, class Cond2, class Value>
-RuleResult searchDoublingTable(const Cond1& cond1, const Cond2& cond2, Value value)
+bool searchDoublingTable(const Cond1& cond1, const Cond2& cond2, Value value, Match& out)
 {
     if constexpr (mode == SearchMode::Literal) {
         DoublingTable table;
         bool Found = false;
-        RuleResult result;
         for (Int k = kDoublingSearch.first; !Found && k <= kDoublingSearch.last; ++k) {
             table.fill(k);
             if (cond1.holds(k, table) && cond2.holds(k, table)) {
-                result = Match{value(k, table), k};
-                Found = true;
+                Found = fits(out, value(k, table), k);
             }
         }
-        return result;
+        return Found;
     } else {
-        return searchBothConditions<mode>(kDoublingSearch, withTable(cond1), withTable(cond2),
-                                          [&](Int k) { return value(k, tableFor(k)); });
+        return searchBothConditions<mode>(
+            kDoublingSearch, withTable(cond1), withTable(cond2), [&](Int k) { return value(k, tableFor(k)); }, out);
     }
 }
 
@@ -375,8 +370,8 @@ inline bool realConditionRuledOut(Int a, Int b, Int t, Int c, Int e1)
 }
 
 // Each searching rule exists for both modes.
-#define SZAMSOR_RULE_IN_BOTH_MODES(rule)                                                                              \
-    template RuleResult rule<SearchMode::Literal>(const Elements&);                                                   \
-    template RuleResult rule<SearchMode::Fast>(const Elements&)
+#define SZAMSOR_RULE_IN_BOTH_MODES(rule)                                                                               \
+    template bool rule<SearchMode::Literal>(const Elements&, Match&);                                                  \
+    template bool rule<SearchMode::Fast>(const Elements&, Match&)
 
 } // namespace szamsor

@@ -29,7 +29,7 @@ TEST_P(SingleRule, FitsWithItsValueAndK)
 {
     const RuleCase& c = GetParam();
     const ChainStep& step = test::stepFor(c.tag);
-    const RuleResult result = step.rule(Elements::of(c.elements));
+    const RuleResult result = resultOf(step.rule, Elements::of(c.elements));
     if (c.text.empty()) {
         EXPECT_FALSE(result.has_value());
         return;

@@ -338,8 +338,8 @@ TEST(SearchDifferential, FastSearchesGiveTheLiteralOutcomes)
         const Elements elements = Elements::of(six);
 
         for (const ChainStep& step : chainSteps()) {
-            const RuleResult fast = step.rule(elements);
-            const RuleResult literal = step.literal(elements);
+            const RuleResult fast = resultOf(step.rule, elements);
+            const RuleResult literal = resultOf(step.literal, elements);
             if (!sameResult(fast, literal)) {
                 ADD_FAILURE() << '"' << step.tag << "\" on " << test::describe(six) << ": fast " << describeResult(fast)
                               << ", literal " << describeResult(literal);
