@@ -2,8 +2,6 @@
 
 #include "ui/messagebox.hpp"
 
-#include <exception>
-
 namespace szamsor {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -18,25 +16,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        showErrorReport(QString::fromUtf8(error.what()));
     } catch (...) {
-        showErrorReport(QStringLiteral("Unknown error"));
+        reportCurrentException();
     }
     return true;
-}
-
-QString Application::errorReportText(const QString& message)
-{
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
-        return message + QLatin1Char('.');
-    }
-    return message;
-}
-
-void Application::showErrorReport(const QString& message)
-{
-    showModalMessage(QMessageBox::Critical, errorReportText(message));
 }
 
 } // namespace szamsor

@@ -19,14 +19,6 @@ public:
     // Delivers every event of the program; an exception thrown while one is
     // handled ends up here and is reported, and the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // The text of the error report: the error's text followed by a period,
-    // unless it is empty or already ends in a character that does not come
-    // after "." in character-code order (such as "." or "!").
-    static QString errorReportText(const QString& message);
-    // The error report itself: a modal box with an error icon, the title as
-    // caption and one OK button.
-    static void showErrorReport(const QString& message);
 };
 
 } // namespace szamsor

@@ -6,6 +6,7 @@
 #include "solver/errors.hpp"
 #include "solver/explain.hpp"
 #include "solver/numtext.hpp"
+#include "ui/messagebox.hpp"
 #include "ui/szamsor1.hpp"
 
 #include <QAccessible>
@@ -1178,7 +1179,7 @@ void WindowTest::errorReportText()
 {
     QFETCH(QString, message);
     QFETCH(QString, report);
-    QCOMPARE(szamsor::Application::errorReportText(message), report);
+    QCOMPARE(szamsor::errorReportText(message), report);
 }
 
 // ---- Start-up without a display ----------------------------------------

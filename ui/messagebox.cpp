@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <exception>
+
 namespace szamsor {
 
 void showModalMessage(QMessageBox::Icon icon, const QString& text)
@@ -20,6 +22,30 @@ void showModalMessage(QMessageBox::Icon icon, const QString& text)
 
     if (previous != nullptr && previous->isVisible()) {
         previous->activateWindow();
+    }
+}
+
+QString errorReportText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+        return message + QLatin1Char('.');
+    }
+    return message;
+}
+
+void showErrorReport(const QString& message)
+{
+    showModalMessage(QMessageBox::Critical, errorReportText(message));
+}
+
+void reportCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        showErrorReport(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showErrorReport(QStringLiteral("Unknown error"));
     }
 }
 

@@ -140,8 +140,8 @@ TForm1::TForm1(szamsor::Calculator::Chain chain, QWidget* parent)
 
     Button1 = addButton("Button1", {128, 72, 73, 25}, QStringLiteral("&Számol"));
     Button2 = addButton("Button2", {208, 72, 73, 25}, QStringLiteral("&Kilép"));
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { szamsor::runReported([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { szamsor::runReported([this] { Button2Click(); }); });
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
