@@ -141,9 +141,10 @@ namespace {
 template <Rule ChainStep::*rule> void runChainWith(const Elements& elements, Outcome& standing)
 {
     standing = Outcome{};
+    const RunTerms terms(elements);
     for (const ChainStep& step : kChain) {
         // A rule writes into the standing match only when it fits.
-        if ((step.*rule)(elements, standing.match)) {
+        if ((step.*rule)(terms, standing.match)) {
             standing.step = &step;
             if (step.after == AfterMatch::EndsChain) {
                 return;

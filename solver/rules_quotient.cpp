@@ -7,16 +7,12 @@
 namespace szamsor {
 namespace {
 
-// q = dividend / E1; tests q × E2 + add2 = E3 and q × E5 + add5 = E6 and
-// gives q × E6 + add6 (each product rounded, then each sum).
-// The fast form first asks the exact residuals of both conditions (see
-// realConditionRuledOut); only where they cannot rule a condition out does
-// it evaluate the rule in real arithmetic, exactly as the literal form does.
-template <SearchMode mode> bool realFactor(const Elements& e, Int dividend, Int add2, Int add5, Int add6, Match& out)
+// The part of realFactor after condition 1's exact rejection.
+template <SearchMode mode>
+bool realFactorRest(const RunTerms& e, Int dividend, Int add2, Int add5, Int add6, Match& out)
 {
     if constexpr (mode == SearchMode::Fast) {
-        if (e.E1 == 0 || realConditionRuledOut(dividend, e.E2, add2, e.E3, e.E1) ||
-            realConditionRuledOut(dividend, e.E5, add5, e.E6, e.E1)) {
+        if (realConditionRuledOut(dividend, e.E5, add5, e.E6, e.E1)) {
             return false;
         }
     }
@@ -27,10 +23,27 @@ template <SearchMode mode> bool realFactor(const Elements& e, Int dividend, Int 
     return fits(out, productPlus(*q, e.E6, add6));
 }
 
-// Multipliers k + offset2 (from E2 to E3, and for the seventh element) and
-// k + offset5 (from E5 to E6), searched for k from 2 to 20.
+// q = (E2 − less) / E1; tests q × E2 + add2 = E3 and q × E5 + add5 = E6
+// and gives q × E6 + add6 (each product rounded, then each sum).
+// The fast form first asks the exact residuals of both conditions (the
+// first from the run's shared term, see RunTerms; the second by
+// realConditionRuledOut); only where they cannot rule a condition out does
+// it evaluate the rule in real arithmetic, exactly as the literal form does.
+// The first rejection is kept apart from the rest so that it is all that a
+// rule which does not fit runs.
+template <SearchMode mode> bool realFactor(const RunTerms& e, Int less, Int add2, Int add5, Int add6, Match& out)
+{
+    if constexpr (mode == SearchMode::Fast) {
+        if (e.E1 == 0 || (e.quotientResidualDecides && e.residualOverE2 - Wide{less} * e.E2 + Wide{add2} * e.E1 != 0)) {
+            return false;
+        }
+    }
+    return realFactorRest<mode>(e, e.E2 - less, add2, add5, add6, out);
+}
+
+// The search of integerFactor, after its exact rejection.
 template <SearchMode mode>
-bool integerFactor(const Elements& e, Int offset2, Int offset5, Int add2, Int add5, Int add6, Match& out)
+bool integerFactorSearch(const RunTerms& e, Int offset2, Int offset5, Int add2, Int add5, Int add6, Match& out)
 {
     return searchBothConditions<mode>(
         kMultiplierSearch, exactCondition([&](Int k) { return e.E2 * (k + offset2) + add2 - e.E3; }),
@@ -38,21 +51,40 @@ bool integerFactor(const Elements& e, Int offset2, Int offset5, Int add2, Int ad
         [&](Int k) { return SeventhElement{e.E6 * (k + offset2) + add6}; }, out);
 }
 
-// The squares 4, 25, 36 added at positions 2, 5 and 6.
-template <SearchMode mode> bool integerFactorSquares(const Elements& e, Int offset2, Int offset5, Match& out)
+// Multipliers k + offset2 (from E2 to E3, and for the seventh element) and
+// k + offset5 (from E5 to E6), searched for k from 2 to 20. `multiplier`
+// is the run's only multiplier m with E2 × m + add2 = E3 (see RunTerms):
+// the fast form rules out at once a rule whose k = m − offset2 is out of
+// range.
+template <SearchMode mode> bool integerFactor(const RunTerms& e, const AffineZeros& multiplier, Int offset2,
+                                              Int offset5, Int add2, Int add5, Int add6, Match& out)
 {
-    return integerFactor<mode>(e, offset2, offset5, 4, 25, 36, out);
+    if constexpr (mode == SearchMode::Fast) {
+        const Int k = multiplier.k - offset2;
+        if (multiplier.kind == AffineZeros::Kind::None ||
+            (multiplier.kind == AffineZeros::Kind::One &&
+             (k < kMultiplierSearch.first || k > kMultiplierSearch.last))) {
+            return false;
+        }
+    }
+    return integerFactorSearch<mode>(e, offset2, offset5, add2, add5, add6, out);
+}
+
+// The squares 4, 25, 36 added at positions 2, 5 and 6.
+template <SearchMode mode> bool integerFactorSquares(const RunTerms& e, Int offset2, Int offset5, Match& out)
+{
+    return integerFactor<mode>(e, e.multiplierSquares, offset2, offset5, 4, 25, 36, out);
 }
 
 // The powers of two 2, 16, 32 added at positions 2, 5 and 6.
-template <SearchMode mode> bool integerFactorPowers(const Elements& e, Int offset2, Int offset5, Match& out)
+template <SearchMode mode> bool integerFactorPowers(const RunTerms& e, Int offset2, Int offset5, Match& out)
 {
-    return integerFactor<mode>(e, offset2, offset5, 2, 16, 32, out);
+    return integerFactor<mode>(e, e.multiplierPowers, offset2, offset5, 2, 16, 32, out);
 }
 
 // Terms ±n·k: "12" has q = (E2 - k) / E1 and terms -2k, +5k, -6k; "12b" has
 // q = (E2 + k) / E1 and the opposite signs (sign = -1).
-template <SearchMode mode> bool realFactorAlternating(const Elements& e, Int sign, Match& out)
+template <SearchMode mode> bool realFactorAlternating(const RunTerms& e, Int sign, Match& out)
 {
     const auto dividend = [&](Int k) { return e.E2 - sign * k; };
     const auto q = [&](Int k) { return quotient(dividend(k), e.E1); };
@@ -60,15 +92,16 @@ template <SearchMode mode> bool realFactorAlternating(const Elements& e, Int sig
         return term < 0 ? product - real(-term) : product + real(term);
     };
     // Condition 1 is (a / E1) × b + t = c with a = E2 ∓ k, b = E2,
-    // t = ∓2k, c = E3 (see realResidualKind).
-    const Int kMax = kStepSearch.last;
+    // t = ∓2k, c = E3 (see realResidualKind); its residual and what the
+    // residual tells are the run's (see RunTerms).
+    const Int slope = e.E2 + 2 * e.E1;
     const auto cond1 = roundedCondition(
         [&](Int k) {
             const auto qk = q(k);
             return qk && plusTerm(*qk * real(e.E2), -sign * 2 * k) == real(e.E3);
         },
-        [&](Int k) { return Wide{dividend(k)} * e.E2 + Wide{-sign * 2 * k} * e.E1 - Wide{e.E3} * e.E1; },
-        realResidualKind((magnitude(e.E2) + kMax) * magnitude(e.E2), 2 * kMax, e.E1));
+        [&](Int k) { return e.residualOverE2 - Wide{sign * k} * slope; },
+        e.alternatingResidualDecides ? Residual::Bounded : Residual::Unknown);
     return searchFirstCondition<mode>(
         kStepSearch, cond1, [&](Int k) { return plusTerm(*q(k) * real(e.E5), sign * 5 * k) == real(e.E6); },
         [&](Int k) { return SeventhElement{plusTerm(*q(k) * real(e.E6), -sign * 6 * k)}; }, out);
@@ -76,86 +109,86 @@ template <SearchMode mode> bool realFactorAlternating(const Elements& e, Int sig
 
 } // namespace
 
-template <SearchMode mode> bool rule7(const Elements& e, Match& out)
+template <SearchMode mode> bool rule7(const RunTerms& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2, 0, 0, 0, out);
+    return realFactor<mode>(e, 0, 0, 0, 0, out);
 }
 
-template <SearchMode mode> bool rule8(const Elements& e, Match& out)
+template <SearchMode mode> bool rule8(const RunTerms& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2 - 1, 4, 25, 36, out);
+    return realFactor<mode>(e, 1, 4, 25, 36, out);
 }
 
-template <SearchMode mode> bool rule8a(const Elements& e, Match& out)
+template <SearchMode mode> bool rule8a(const RunTerms& e, Match& out)
 {
     return integerFactorSquares<mode>(e, -1, 0, out);
 }
 
-template <SearchMode mode> bool rule8b(const Elements& e, Match& out)
+template <SearchMode mode> bool rule8b(const RunTerms& e, Match& out)
 {
     return integerFactorSquares<mode>(e, +1, 0, out);
 }
 
-template <SearchMode mode> bool rule8c(const Elements& e, Match& out)
+template <SearchMode mode> bool rule8c(const RunTerms& e, Match& out)
 {
     return integerFactorSquares<mode>(e, 0, -1, out);
 }
 
-template <SearchMode mode> bool rule8d(const Elements& e, Match& out)
+template <SearchMode mode> bool rule8d(const RunTerms& e, Match& out)
 {
     return integerFactorSquares<mode>(e, 0, +1, out);
 }
 
-template <SearchMode mode> bool rule9(const Elements& e, Match& out)
+template <SearchMode mode> bool rule9(const RunTerms& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2 - 1, 2, 16, 32, out);
+    return realFactor<mode>(e, 1, 2, 16, 32, out);
 }
 
-template <SearchMode mode> bool rule9a(const Elements& e, Match& out)
+template <SearchMode mode> bool rule9a(const RunTerms& e, Match& out)
 {
     return integerFactorPowers<mode>(e, 0, +1, out);
 }
 
-template <SearchMode mode> bool rule9b(const Elements& e, Match& out)
+template <SearchMode mode> bool rule9b(const RunTerms& e, Match& out)
 {
     return integerFactorPowers<mode>(e, +1, 0, out);
 }
 
-template <SearchMode mode> bool rule9c(const Elements& e, Match& out)
+template <SearchMode mode> bool rule9c(const RunTerms& e, Match& out)
 {
     return integerFactorPowers<mode>(e, 0, -1, out);
 }
 
-template <SearchMode mode> bool rule9d(const Elements& e, Match& out)
+template <SearchMode mode> bool rule9d(const RunTerms& e, Match& out)
 {
     return integerFactorPowers<mode>(e, -1, 0, out);
 }
 
 // The cycle 1, 2, 0: the seventh element adds nothing.
-template <SearchMode mode> bool rule10(const Elements& e, Match& out)
+template <SearchMode mode> bool rule10(const RunTerms& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2 - 1, 2, 2, 0, out);
+    return realFactor<mode>(e, 1, 2, 2, 0, out);
 }
 
 // The triangular numbers 3, 15, 21.
-template <SearchMode mode> bool rule11(const Elements& e, Match& out)
+template <SearchMode mode> bool rule11(const RunTerms& e, Match& out)
 {
-    return realFactor<mode>(e, e.E2 - 1, 3, 15, 21, out);
+    return realFactor<mode>(e, 1, 3, 15, 21, out);
 }
 
-template <SearchMode mode> bool rule12(const Elements& e, Match& out)
+template <SearchMode mode> bool rule12(const RunTerms& e, Match& out)
 {
     return realFactorAlternating<mode>(e, +1, out);
 }
 
-template <SearchMode mode> bool rule12b(const Elements& e, Match& out)
+template <SearchMode mode> bool rule12b(const RunTerms& e, Match& out)
 {
     return realFactorAlternating<mode>(e, -1, out);
 }
 
 // q = (E2 - k) / E1 with the doubling table: q × E4 + T2 = E5,
 // q × E5 + T3 = E6, seventh element q × E6 + T4.
-template <SearchMode mode> bool rule13(const Elements& e, Match& out)
+template <SearchMode mode> bool rule13(const RunTerms& e, Match& out)
 {
     const auto q = [&](Int k) { return quotient(e.E2 - k, e.E1); };
     // Condition 1 is (a / E1) × b + t = c with a = E2 - k, b = E4, t = T2,

@@ -27,10 +27,6 @@
 
 namespace szamsor {
 
-// Wide enough for the exact residuals of the real rules: products of two
-// 32-bit elements and sums of a few of them.
-__extension__ using Wide = __int128;
-
 // The inclusive range of k that a search tries, in increasing order.
 struct SearchRange {
     Int first;
@@ -74,17 +70,11 @@ template <class Holds, class ResidualOf> auto roundedCondition(Holds holds, Resi
     return Condition<Holds, ResidualOf>{holds, residual, kind};
 }
 
-// Where an affine function of k is zero within a range.
-struct AffineZeros {
-    enum class Kind { None, One, Every } kind = Kind::None;
-    Int k = 0; // the zero, for One
-};
-
 // The zero of atFirst + slope × (k − first) in the range, all in 64 bits:
 // needs |atFirst| < 2^62 and |slope| < 2^63, so that no negation overflows.
 // A product slope × (last − first) beyond 64 bits is beyond |atFirst| too.
 // The range is checked before dividing, so that most calls divide nothing.
-inline AffineZeros affineZerosOf(SearchRange range, Int atFirst, Int slope)
+[[gnu::always_inline]] inline AffineZeros affineZerosOf(SearchRange range, Int atFirst, Int slope)
 {
     if (slope == 0) {
         return {atFirst == 0 ? AffineZeros::Kind::Every : AffineZeros::Kind::None, range.first};
@@ -110,7 +100,7 @@ inline AffineZeros affineZerosOf(SearchRange range, Int atFirst, Int slope)
 // Residuals below 2^62 in magnitude (every integer residual, and the real
 // residuals of elements below about 2^30) are worked on in 64 bits; larger
 // ones in 128 bits.
-template <class F> AffineZeros affineZeros(SearchRange range, F f)
+template <class F> [[gnu::always_inline]] inline AffineZeros affineZeros(SearchRange range, F f)
 {
     constexpr Int kNarrow = Int{1} << 62;
     const auto narrow = [](auto value) { return value > -kNarrow && value < kNarrow; };
@@ -146,8 +136,8 @@ template <class Value> bool fits(Match& out, const Value& value, std::optional<I
 
 // Search on condition 1 alone: stop at the first k for which condition 1
 // holds, then test condition 2 for that k only. `cond2` is a predicate.
-template <SearchMode mode, class Cond1, class Cond2, class Value>
-bool searchFirstCondition(SearchRange range, const Cond1& cond1, Cond2 cond2, Value value, Match& out)
+template <SearchMode mode, class Cond1, class Cond2, class Value> [[gnu::always_inline]] inline bool
+searchFirstCondition(SearchRange range, const Cond1& cond1, Cond2 cond2, Value value, Match& out)
 {
     const auto literal = [&]() {
         for (Int k = range.first; k <= range.last; ++k) {
@@ -183,8 +173,8 @@ bool searchFirstCondition(SearchRange range, const Cond1& cond1, Cond2 cond2, Va
 
 // Search on both conditions: stop at the first k for which condition 1 and
 // then condition 2 hold.
-template <SearchMode mode, class Cond1, class Cond2, class Value>
-bool searchBothConditions(SearchRange range, const Cond1& cond1, const Cond2& cond2, Value value, Match& out)
+template <SearchMode mode, class Cond1, class Cond2, class Value> [[gnu::always_inline]] inline bool
+searchBothConditions(SearchRange range, const Cond1& cond1, const Cond2& cond2, Value value, Match& out)
 {
     const auto bothAt = [&](Int k) { return cond1.holds(k) && cond2.holds(k) && fits(out, value(k), k); };
     const auto literal = [&]() {
@@ -248,7 +238,7 @@ template <class Cond> auto withTable(const Cond& cond)
 // The doubling-table search: k from 2 to 50, the table filled from k before
 // the conditions read it; the first k at which both hold ends it (Found).
 template <SearchMode mode, class Cond1, class Cond2, class Value>
-bool searchDoublingTable(const Cond1& cond1, const Cond2& cond2, Value value, Match& out)
+[[gnu::always_inline]] inline bool searchDoublingTable(const Cond1& cond1, const Cond2& cond2, Value value, Match& out)
 {
     if constexpr (mode == SearchMode::Literal) {
         DoublingTable table;
@@ -371,7 +361,7 @@ inline bool realConditionRuledOut(Int a, Int b, Int t, Int c, Int e1)
 
 // Each searching rule exists for both modes.
 #define SZAMSOR_RULE_IN_BOTH_MODES(rule)                                                                               \
-    template bool rule<SearchMode::Literal>(const Elements&, Match&);                                                  \
-    template bool rule<SearchMode::Fast>(const Elements&, Match&)
+    template bool rule<SearchMode::Literal>(const RunTerms&, Match&);                                                  \
+    template bool rule<SearchMode::Fast>(const RunTerms&, Match&)
 
 } // namespace szamsor
