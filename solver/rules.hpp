@@ -38,6 +38,9 @@ struct AffineZeros {
 struct RunTerms : Elements {
     explicit RunTerms(const Elements& elements);
 
+    // Every element within ±2^30: the rounding bounds of the real rules
+    // (realResidualKind) hold then with room to spare.
+    bool moderate = false;
     // Condition 1 of the real-factor rules "7" to "11" is
     // (a / E1) × E2 + t = E3 with a = E2 − less, less = 0 ("7") or 1 ("8"
     // to "11"), and t from 0 to 4; its exact residual a × E2 + (t − E3) × E1

@@ -82,9 +82,8 @@ template <SearchMode mode> bool integerFactorPowers(const RunTerms& e, Int offse
     return integerFactor<mode>(e, e.multiplierPowers, offset2, offset5, 2, 16, 32, out);
 }
 
-// Terms ±n·k: "12" has q = (E2 - k) / E1 and terms -2k, +5k, -6k; "12b" has
-// q = (E2 + k) / E1 and the opposite signs (sign = -1).
-template <SearchMode mode> bool realFactorAlternating(const RunTerms& e, Int sign, Match& out)
+// The search of realFactorAlternating, after its exact rejection.
+template <SearchMode mode> bool realFactorAlternatingSearch(const RunTerms& e, Int sign, Match& out)
 {
     const auto dividend = [&](Int k) { return e.E2 - sign * k; };
     const auto q = [&](Int k) { return quotient(dividend(k), e.E1); };
@@ -105,6 +104,22 @@ template <SearchMode mode> bool realFactorAlternating(const RunTerms& e, Int sig
     return searchFirstCondition<mode>(
         kStepSearch, cond1, [&](Int k) { return plusTerm(*q(k) * real(e.E5), sign * 5 * k) == real(e.E6); },
         [&](Int k) { return SeventhElement{plusTerm(*q(k) * real(e.E6), -sign * 6 * k)}; }, out);
+}
+
+// Terms ±n·k: "12" has q = (E2 - k) / E1 and terms -2k, +5k, -6k; "12b" has
+// q = (E2 + k) / E1 and the opposite signs (sign = -1). The fast form first
+// rules out a condition 1 whose residual (see RunTerms) is zero nowhere in
+// the range.
+template <SearchMode mode> bool realFactorAlternating(const RunTerms& e, Int sign, Match& out)
+{
+    if constexpr (mode == SearchMode::Fast) {
+        const Int slope = e.E2 + 2 * e.E1;
+        if (e.alternatingResidualDecides &&
+            noZeroIn(kStepSearch, e.residualOverE2 - Wide{sign * kStepSearch.first} * slope, Wide{-sign} * slope)) {
+            return false;
+        }
+    }
+    return realFactorAlternatingSearch<mode>(e, sign, out);
 }
 
 } // namespace
@@ -193,20 +208,24 @@ template <SearchMode mode> bool rule13(const RunTerms& e, Match& out)
     const auto q = [&](Int k) { return quotient(e.E2 - k, e.E1); };
     // Condition 1 is (a / E1) × b + t = c with a = E2 - k, b = E4, t = T2,
     // c = E5 (see realResidualKind); condition 2 likewise with b = E5,
-    // t = T3, c = E6.
+    // t = T3, c = E6. With moderate elements the bound holds for both:
+    // 4 × (2^30 + 50) × 2^30 + 841 × 2^30 < 2^64.
     const Int kMax = kDoublingSearch.last;
     const Wide maxA = magnitude(e.E2) + kMax;
+    const auto kindOf = [&](Int b, Int maxT) {
+        return e.moderate ? Residual::Bounded : realResidualKind(maxA * magnitude(b), maxT, e.E1);
+    };
     const auto cond1 = roundedCondition(
         [&](Int k, const DoublingTable& t) {
             const auto qk = q(k);
             return qk && productPlus(*qk, e.E4, t.T2) == real(e.E5);
         },
         [&](Int k, const DoublingTable& t) { return Wide{e.E2 - k} * e.E4 + Wide{t.T2} * e.E1 - Wide{e.E5} * e.E1; },
-        realResidualKind(maxA * magnitude(e.E4), tableFor(kMax).T2, e.E1));
+        kindOf(e.E4, tableFor(kMax).T2));
     const auto cond2 = roundedCondition(
         [&](Int k, const DoublingTable& t) { return productPlus(*q(k), e.E5, t.T3) == real(e.E6); },
         [&](Int k, const DoublingTable& t) { return Wide{e.E2 - k} * e.E5 + Wide{t.T3} * e.E1 - Wide{e.E6} * e.E1; },
-        realResidualKind(maxA * magnitude(e.E5), tableFor(kMax).T3, e.E1));
+        kindOf(e.E5, tableFor(kMax).T3));
     return searchDoublingTable<mode>(
         cond1, cond2, [&](Int k, const DoublingTable& t) { return SeventhElement{productPlus(*q(k), e.E6, t.T4)}; },
         out);

@@ -6,11 +6,12 @@ namespace szamsor {
 RunTerms::RunTerms(const Elements& elements) : Elements(elements)
 {
     residualOverE2 = Wide{E2} * E2 - Wide{E3} * E1;
-    // With |E1| and |E2| at most 2^30 both bounds hold with room to spare
+    // With every element within ±2^30 both bounds hold with room to spare
     // (4 × (2^30 + 200) × 2^30 + 400 × 2^30 < 2^63); only larger elements
     // need them worked out.
     constexpr Int kModerate = Int{1} << 30;
-    const bool moderate = E1 >= -kModerate && E1 <= kModerate && E2 >= -kModerate && E2 <= kModerate;
+    const auto within = [](Int value) { return value >= -kModerate && value <= kModerate; };
+    moderate = within(E1) && within(E2) && within(E3) && within(E4) && within(E5) && within(E6);
     constexpr Int kMax = kStepSearch.last;
     quotientResidualDecides =
         moderate || realResidualKind((magnitude(E2) + 1) * magnitude(E2), 4, E1) == Residual::Bounded;

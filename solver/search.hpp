@@ -95,6 +95,22 @@ template <class Holds, class ResidualOf> auto roundedCondition(Holds holds, Resi
     return {AffineZeros::Kind::One, range.first + target / slope};
 }
 
+// Whether atFirst + slope × (k − first) is zero nowhere in the range, told
+// without dividing: an exact rejection that a rule can ask cheaply before
+// its search.
+inline bool noZeroIn(SearchRange range, Wide atFirst, Wide slope)
+{
+    if (slope == 0) {
+        return atFirst != 0;
+    }
+    if (slope < 0) {
+        slope = -slope;
+        atFirst = -atFirst;
+    }
+    // The zero lies -atFirst / slope steps after `first`.
+    return atFirst > 0 || -atFirst > slope * (range.last - range.first);
+}
+
 // Two evaluations give f(first) and the slope; the zero, if any, lies
 // `steps` = -f(first) / slope after `first`, when that division is exact.
 // Residuals below 2^62 in magnitude (every integer residual, and the real
