@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace szamsor {
 
@@ -122,7 +123,9 @@ template <class F> [[gnu::always_inline]] inline AffineZeros affineZeros(SearchR
     const auto narrow = [](auto value) { return value > -kNarrow && value < kNarrow; };
     const auto first = f(range.first);
     const auto second = f(range.first + 1);
-    if (narrow(first) && narrow(second)) {
+    // A residual of type Int is an integer condition's: a few 32-bit
+    // elements and small multiples of k, far below 2^62.
+    if (std::is_same_v<decltype(first), const Int> || (narrow(first) && narrow(second))) {
         return affineZerosOf(range, static_cast<Int>(first), static_cast<Int>(second - first));
     }
     const Wide atFirst = first;
