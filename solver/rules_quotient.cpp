@@ -201,9 +201,10 @@ template <SearchMode mode> bool rule12b(const RunTerms& e, Match& out)
     return realFactorAlternating<mode>(e, -1, out);
 }
 
-// q = (E2 - k) / E1 with the doubling table: q × E4 + T2 = E5,
-// q × E5 + T3 = E6, seventh element q × E6 + T4.
-template <SearchMode mode> bool rule13(const RunTerms& e, Match& out)
+namespace {
+
+// The search of "13", after its exact rejection.
+template <SearchMode mode> bool rule13Search(const RunTerms& e, Match& out)
 {
     const auto q = [&](Int k) { return quotient(e.E2 - k, e.E1); };
     // Condition 1 is (a / E1) × b + t = c with a = E2 - k, b = E4, t = T2,
@@ -229,6 +230,25 @@ template <SearchMode mode> bool rule13(const RunTerms& e, Match& out)
     return searchDoublingTable<mode>(
         cond1, cond2, [&](Int k, const DoublingTable& t) { return SeventhElement{productPlus(*q(k), e.E6, t.T4)}; },
         out);
+}
+
+} // namespace
+
+// q = (E2 - k) / E1 with the doubling table: q × E4 + T2 = E5,
+// q × E5 + T3 = E6, seventh element q × E6 + T4.
+// The fast form first rules out a condition 1 whose residual (see rule13Search) is
+// zero nowhere in the range, when the elements are moderate enough for the
+// residual to decide.
+template <SearchMode mode> bool rule13(const RunTerms& e, Match& out)
+{
+    if constexpr (mode == SearchMode::Fast) {
+        const auto residual1 = [&](Int k) { return Wide{e.E2 - k} * e.E4 + Wide{tableFor(k).T2 - e.E5} * e.E1; };
+        const Int first = kDoublingSearch.first;
+        if (e.moderate && noZeroIn(kDoublingSearch, residual1(first), residual1(first + 1) - residual1(first))) {
+            return false;
+        }
+    }
+    return rule13Search<mode>(e, out);
 }
 
 SZAMSOR_RULE_IN_BOTH_MODES(rule7);
