@@ -99,7 +99,7 @@ template <SearchMode mode> bool realFactorAlternatingSearch(const RunTerms& e, I
             const auto qk = q(k);
             return qk && plusTerm(*qk * real(e.E2), -sign * 2 * k) == real(e.E3);
         },
-        [&](Int k) { return e.residualOverE2 - Wide{sign * k} * slope; },
+        [&](Int k) { return e.residualOverE2 - Wide{sign} * k * slope; },
         e.alternatingResidualDecides ? Residual::Bounded : Residual::Unknown);
     return searchFirstCondition<mode>(
         kStepSearch, cond1, [&](Int k) { return plusTerm(*q(k) * real(e.E5), sign * 5 * k) == real(e.E6); },
@@ -115,7 +115,7 @@ template <SearchMode mode> bool realFactorAlternating(const RunTerms& e, Int sig
     if constexpr (mode == SearchMode::Fast) {
         const Int slope = e.E2 + 2 * e.E1;
         if (e.alternatingResidualDecides &&
-            noZeroIn(kStepSearch, e.residualOverE2 - Wide{sign * kStepSearch.first} * slope, Wide{-sign} * slope)) {
+            noZeroIn(kStepSearch, e.residualOverE2 - Wide{sign} * kStepSearch.first * slope, Wide{-sign} * slope)) {
             return false;
         }
     }

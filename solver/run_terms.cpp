@@ -16,7 +16,7 @@ RunTerms::RunTerms(const Elements& elements) : Elements(elements)
     quotientResidualDecides =
         moderate || realResidualKind((magnitude(E2) + 1) * magnitude(E2), 4, E1) == Residual::Bounded;
     alternatingResidualDecides =
-        moderate || realResidualKind((magnitude(E2) + kMax) * magnitude(E2), 2 * kMax, E1) == Residual::Bounded;
+        moderate || realResidualKind((magnitude(E2) + kMax) * magnitude(E2), Wide{2} * kMax, E1) == Residual::Bounded;
     // E2 × m + c − E3 at m = 1 and its slope E2; every term below 2^34.
     constexpr SearchRange kMultipliers{kMultiplierSearch.first - 1, kMultiplierSearch.last + 1};
     multiplierSquares = affineZerosOf(kMultipliers, E2 + 4 - E3, E2);

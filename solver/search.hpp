@@ -378,9 +378,12 @@ inline bool realConditionRuledOut(Int a, Int b, Int t, Int c, Int e1)
            !__builtin_mul_overflow(absolute(t), absolute(e1), &tE1) && !__builtin_add_overflow(fourAB, tE1, &bound);
 }
 
-// Each searching rule exists for both modes.
+// Each searching rule exists for both modes. (A template name cannot be
+// parenthesized.)
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SZAMSOR_RULE_IN_BOTH_MODES(rule)                                                                               \
     template bool rule<SearchMode::Literal>(const RunTerms&, Match&);                                                  \
     template bool rule<SearchMode::Fast>(const RunTerms&, Match&)
+// NOLINTEND(bugprone-macro-parentheses)
 
 } // namespace szamsor
