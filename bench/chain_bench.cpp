@@ -43,12 +43,12 @@ constexpr std::array<std::int32_t, 6> kNoRuleFits{4, 6, 9, 1, 1, 1};
 // of "12" and "12b" cannot rule out rounding and run literally.
 constexpr std::array<std::int32_t, 6> kNoRuleFitsHuge{7, -2147483600, 5, 2147483000, -3, 11};
 // One sequence per group of rules, each fitting a searching rule.
-constexpr std::array<std::int32_t, 6> kDifference5{50, 63, 67, 86, 84, 109};     // "5", k = 3
-constexpr std::array<std::int32_t, 6> kQuotient12{2, 8, 20, 66, 190, 580};      // "12", k = 2
-constexpr std::array<std::int32_t, 6> kQuotient13{2, 5, 7, 360, 574, 934};       // "13", then "23"
-constexpr std::array<std::int32_t, 6> kSum18b{5, 7, 18, 16, 46, 47};             // "18b", k = 3
-constexpr std::array<std::int32_t, 6> kMean22{15, 14, 46, 7, 3, 19};             // "22", k = 2
-constexpr std::array<std::int32_t, 6> kMean20End{2, 0, 256, 0, 0, 255};          // "20", k = 255
+constexpr std::array<std::int32_t, 6> kDifference5{50, 63, 67, 86, 84, 109}; // "5", k = 3
+constexpr std::array<std::int32_t, 6> kQuotient12{2, 8, 20, 66, 190, 580};   // "12", k = 2
+constexpr std::array<std::int32_t, 6> kQuotient13{2, 5, 7, 360, 574, 934};   // "13", then "23"
+constexpr std::array<std::int32_t, 6> kSum18b{5, 7, 18, 16, 46, 47};         // "18b", k = 3
+constexpr std::array<std::int32_t, 6> kMean22{15, 14, 46, 7, 3, 19};         // "22", k = 2
+constexpr std::array<std::int32_t, 6> kMean20End{2, 0, 256, 0, 0, 255};      // "20", k = 255
 
 } // namespace
 

@@ -182,8 +182,7 @@ void runBatch(std::istream& in, std::ostream& out)
     std::vector<char> buffer(kChunk);
     std::size_t begin = 0;
     std::size_t end = 0;
-    bool atEnd = source == nullptr;
-    while (!atEnd) {
+    while (source != nullptr) {
         if (begin > 0 && (end == buffer.size() || begin == end)) {
             std::memmove(buffer.data(), buffer.data() + begin, end - begin);
             end -= begin;
@@ -195,7 +194,6 @@ void runBatch(std::istream& in, std::ostream& out)
         const std::streamsize got =
             source->sgetn(buffer.data() + end, static_cast<std::streamsize>(buffer.size() - end));
         if (got <= 0) {
-            atEnd = true;
             break;
         }
         const std::size_t scannedFrom = end;

@@ -3,9 +3,9 @@
 
 namespace szamsor {
 
-RunTerms::RunTerms(const Elements& elements) : Elements(elements)
+RunTerms::RunTerms(const Elements& elements)
+    : Elements(elements), residualOverE2(Wide{elements.E2} * elements.E2 - Wide{elements.E3} * elements.E1)
 {
-    residualOverE2 = Wide{E2} * E2 - Wide{E3} * E1;
     // With every element within ±2^30 both bounds hold with room to spare
     // (4 × (2^30 + 200) × 2^30 + 400 × 2^30 < 2^63); only larger elements
     // need them worked out.
