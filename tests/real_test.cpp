@@ -1,5 +1,6 @@
 // The real type: rounding, signed zeros, conversions and errors of both
 // implementations, and bit-for-bit agreement of the portable one with x87.
+#include "real_types.hpp"
 #include "solver/errors.hpp"
 #include "solver/real.hpp"
 
@@ -37,21 +38,7 @@ std::string describe(const RealParts& parts)
 template <class R> class RealTest : public ::testing::Test {
 };
 
-#if SZAMSOR_HAVE_NATIVE_REAL
-using RealTypes = ::testing::Types<PortableReal, NativeReal>;
-#else
-using RealTypes = ::testing::Types<PortableReal>;
-#endif
-
-class RealTypeNames {
-public:
-    template <class R> static std::string GetName(int /*index*/)
-    {
-        return std::is_same_v<R, PortableReal> ? "Portable" : "Native";
-    }
-};
-
-TYPED_TEST_SUITE(RealTest, RealTypes, RealTypeNames);
+TYPED_TEST_SUITE(RealTest, test::RealTypes, test::RealTypeNames);
 
 template <class R> R integer(std::int64_t value)
 {

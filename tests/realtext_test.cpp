@@ -1,4 +1,5 @@
 // realText: 15 significant digits rounded half up, plain or with an exponent.
+#include "real_types.hpp"
 #include "solver/numtext.hpp"
 #include "solver/real.hpp"
 
@@ -27,21 +28,7 @@ std::string withSeparator(std::string text, char separator)
 template <class R> class RealTextTest : public ::testing::Test {
 };
 
-#if SZAMSOR_HAVE_NATIVE_REAL
-using RealTypes = ::testing::Types<PortableReal, NativeReal>;
-#else
-using RealTypes = ::testing::Types<PortableReal>;
-#endif
-
-class RealTypeNames {
-public:
-    template <class R> static std::string GetName(int /*index*/)
-    {
-        return std::is_same_v<R, PortableReal> ? "Portable" : "Native";
-    }
-};
-
-TYPED_TEST_SUITE(RealTextTest, RealTypes, RealTypeNames);
+TYPED_TEST_SUITE(RealTextTest, test::RealTypes, test::RealTypeNames);
 
 // Values are computed in the real type under test as numerator / denominator
 // * factor, so both implementations must produce the same digits.
