@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and running szamsor need;
+# Installs the Debian packages that building and running szamsor need (the
+# default configuration builds its unit tests too);
 # `scripts/setup.sh test` adds those of the tests, fuzzing and static checks.
 # Packages already present are left alone.
 set -euo pipefail
@@ -7,10 +8,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  libgtest-dev libbenchmark-dev
 )
 if [[ ${1:-} == test ]]; then
   packages+=(
-    libgtest-dev libbenchmark-dev
     dpkg-dev file desktop-file-utils appstream
     clang libclang-rt-14-dev clang-format clang-tidy cppcheck
   )
