@@ -6,7 +6,6 @@
 #include "solver/numtext.hpp"
 
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <istream>
 #include <optional>
@@ -87,13 +86,6 @@ void appendColumns(std::string& out, std::string_view outcome, std::string_view 
     out.append(outcome).append("\t\t\t\t").append(message);
 }
 
-void appendInteger(std::string& out, Int value)
-{
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), result.ptr);
-}
-
 // tag, value and k of an outcome, each followed by a tab.
 void appendOutcome(std::string& out, const Outcome& outcome)
 {
@@ -101,7 +93,7 @@ void appendOutcome(std::string& out, const Outcome& outcome)
     outcome.appendValueText(out, '.');
     out.push_back('\t');
     if (outcome.solved() && outcome.match.k) {
-        appendInteger(out, *outcome.match.k);
+        appendIntegerText(out, *outcome.match.k);
     }
     out.push_back('\t');
 }

@@ -3,7 +3,6 @@
 #include "solver/numtext.hpp"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -99,13 +98,6 @@ std::optional<Int> smallWholeNumber(const Real& value)
     return parts.negative ? -static_cast<Int>(whole) : static_cast<Int>(whole);
 }
 
-void appendInteger(std::string& out, Int value)
-{
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), result.ptr);
-}
-
 } // namespace
 
 void Outcome::appendValueText(std::string& out, char separator) const
@@ -115,7 +107,7 @@ void Outcome::appendValueText(std::string& out, char separator) const
     }
     if (const Int* whole = std::get_if<Int>(&match.value)) {
         if (step->text == TextKind::IntegerText || plainDigits(*whole)) {
-            appendInteger(out, *whole);
+            appendIntegerText(out, *whole);
         } else {
             out += realText(Real::fromInteger(*whole), separator);
         }
@@ -123,7 +115,7 @@ void Outcome::appendValueText(std::string& out, char separator) const
     }
     const Real& value = std::get<Real>(match.value);
     if (const std::optional<Int> whole = smallWholeNumber(value)) {
-        appendInteger(out, *whole);
+        appendIntegerText(out, *whole);
     } else {
         out += realText(value, separator);
     }

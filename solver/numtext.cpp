@@ -121,11 +121,18 @@ std::int32_t parseInteger(std::string_view text)
     return *value;
 }
 
-std::string integerText(std::int64_t value)
+void appendIntegerText(std::string& out, std::int64_t value)
 {
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), result.ptr};
+    out.append(buffer.data(), result.ptr);
+}
+
+std::string integerText(std::int64_t value)
+{
+    std::string text;
+    appendIntegerText(text, value);
+    return text;
 }
 
 } // namespace szamsor

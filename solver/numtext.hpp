@@ -20,6 +20,8 @@ std::optional<std::int32_t> tryParseInteger(std::string_view text);
 
 // Decimal digits, "-" before a negative value.
 std::string integerText(std::int64_t value);
+// The same, appended to `out`.
+void appendIntegerText(std::string& out, std::int64_t value);
 
 // 15 significant digits, plain or with an exponent; `separator` is the
 // decimal separator.
