@@ -5,6 +5,7 @@
 #include "solver/errors.hpp"
 #include "solver/numtext.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <istream>
@@ -47,17 +48,16 @@ std::optional<std::array<std::int32_t, kFieldCount>> readFields(std::string_view
             ++p;
         }
         const char* const digits = p;
+        // Ten digits are enough to know that a value does not fit the fast
+        // path; the general parse below takes longer texts.
+        const char* const digitsEnd = p + std::min<std::ptrdiff_t>(end - p, 10);
         std::int64_t magnitude = 0;
-        while (p != end) {
+        while (p != digitsEnd) {
             const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - unsigned{'0'};
             if (digit > 9) {
                 break;
             }
-            // Ten digits are enough to know the value does not fit the fast
-            // path; more would overflow.
-            if (p - digits < 10) {
-                magnitude = magnitude * 10 + digit;
-            }
+            magnitude = magnitude * 10 + digit;
             ++p;
         }
         const auto digitCount = p - digits;

@@ -125,7 +125,9 @@ void appendIntegerText(std::string& out, std::int64_t value)
 {
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), result.ptr);
+    // Pointer and length: the overload for two iterators goes through the
+    // general replace and costs several times as much.
+    out.append(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
 }
 
 std::string integerText(std::int64_t value)
