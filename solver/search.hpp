@@ -198,8 +198,8 @@ searchBothConditions(SearchRange range, const Cond1& cond1, const Cond2& cond2, 
     const auto bothAt = [&](Int k) { return cond1.holds(k) && cond2.holds(k) && fits(out, value(k), k); };
     const auto literal = [&]() {
         for (Int k = range.first; k <= range.last; ++k) {
-            if (cond1.holds(k) && cond2.holds(k)) {
-                return fits(out, value(k), k);
+            if (bothAt(k)) {
+                return true;
             }
         }
         return false;
