@@ -36,6 +36,7 @@ enum class Family {
     Follows,          // each even place from the odd place before it: +c or ×c
     FixedGrowing,     // a fixed operation and a growing one in turn: ×2, -1, ×2, -2
     Cycle4,           // four operations in turn over two operands: +2, +3, ÷2, ÷3
+    EveryOther,       // every other place the sum or difference of the two before it
 };
 
 // A named parameter of a level ("first", "step", "ratio"...).

@@ -218,6 +218,7 @@ SZAMSOR_PATTERN_FAMILY(GrowingFraction)  // factors or divisors changing by a fr
 SZAMSOR_PATTERN_FAMILY(Follows)          // each even place from the odd place before it
 SZAMSOR_PATTERN_FAMILY(FixedGrowing)     // a fixed operation and a growing one in turn
 SZAMSOR_PATTERN_FAMILY(Cycle4)           // four operations in turn over two operands
+SZAMSOR_PATTERN_FAMILY(EveryOther)       // every other place the sum or difference of the two before
 
 #undef SZAMSOR_PATTERN_FAMILY
 
@@ -294,6 +295,9 @@ template <class Typed> Level levelWith(const Pattern& row, const Typed& typed)
     (void)typed.write(level.params);
     return level;
 }
+
+// How many elements an every-other level's parameters fix.
+int everyOtherParams(const Level* levels);
 
 // The row of an id; nullptr when there is none.
 const Pattern* rowOf(std::string_view id);

@@ -2,7 +2,8 @@
 // Families of the harder exam puzzles: signs that alternate over a series of
 // their own, one series of places following from the other, factors that
 // change by a fraction each step, one operation fixed while the other grows,
-// and four operations in turn whose operands form a pattern.
+// four operations in turn whose operands form a pattern, and every other
+// place made of the two before it.
 #include "patterns/internal.hpp"
 
 #include <algorithm>
@@ -651,6 +652,188 @@ Sample sampleCycle4(const Pattern& row, Draw& draw)
     ops.params.number[2] = whole(a * b * draw.pick(1, 9));
     Sample sample = single(ops, 3);
     sample.multipliesZero = true;
+    return sample;
+}
+
+
+// ---- Every other place made of the two before it ---------------------------------------------
+// Every other place (choice 0: 0 the third, fifth, ...; 1 the fourth, sixth,
+// ...) is made of the two elements before it: their sum (choice 1: 0), the
+// earlier minus the later (1) or the later minus the earlier (2); number 0 is
+// the one element that is neither (the first or the second). The places
+// between follow a pattern of their own (levels[1]); when none fits, the
+// next place is a made one and no made place holds a single digit, up to
+// three of them are taken as they are (numbers 1 to 3, choice 2 how many):
+// the made places are the checks.
+
+namespace {
+
+enum TwoBefore { SumOfTwo, EarlierMinusLater, LaterMinusEarlier };
+constexpr int kMaxListed = 3;
+
+bool madeOf(int kind, Int earlier, Int later, Int& out)
+{
+    switch (kind) {
+    case SumOfTwo:
+        return add(earlier, later, out);
+    case EarlierMinusLater:
+        return sub(earlier, later, out);
+    default:
+        return sub(later, earlier, out);
+    }
+}
+
+bool isMadePlace(int i, int phase)
+{
+    return i >= 2 + phase && (i - phase) % 2 == 0;
+}
+
+// How many of the first `count` places lie between the made ones.
+int betweenCount(int count, int phase)
+{
+    return std::max(0, (count - (1 - phase) + 1) / 2);
+}
+
+// The values between the made places: those of their own pattern, or those
+// taken as they are.
+bool generateBetween(const Level* levels, int count, Int* out)
+{
+    const Params& params = levels[0].params;
+    const int listed = params.choice[2];
+    if (listed == 0) {
+        return count == 0 || levels[1].pattern->generate(&levels[1], count, out);
+    }
+    if (count > listed) {
+        return false;
+    }
+    for (int k = 0; k < count; ++k) {
+        out[k] = params.number[static_cast<std::size_t>(1 + k)].num();
+    }
+    return true;
+}
+
+// Whether a made place holds a single digit: the sums and differences of
+// small numbers meet by chance too easily for values taken as they are.
+bool madeOfDigits(const Fitting& fitting, int phase)
+{
+    for (int i = 2 + phase; i < fitting.count(); i += 2) {
+        if (fitting.at(i) > -10 && fitting.at(i) < 10) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int everyOtherParams(const Level* levels)
+{
+    const int listed = levels[0].params.choice[2];
+    return 1 + (listed > 0 ? listed : paramsOf(levels[1]));
+}
+
+void fitEveryOther(Fitting& fitting)
+{
+    const int count = fitting.count();
+    for (int phase = 0; phase < 2; ++phase) {
+        for (const int kind : {SumOfTwo, EarlierMinusLater, LaterMinusEarlier}) {
+            int made = 0;
+            bool holds = true;
+            for (int i = 2 + phase; i < count && holds; i += 2, ++made) {
+                Int value = 0;
+                holds = madeOf(kind, fitting.at(i - 2), fitting.at(i - 1), value) && value == fitting.at(i);
+            }
+            if (!holds || made < 2) {
+                continue;
+            }
+            Values between;
+            for (int i = 1 - phase; i < count; i += 2) {
+                between.push(fitting.at(i));
+            }
+            Params params;
+            params.number[0] = whole(fitting.at(phase));
+            params.choice[0] = phase;
+            params.choice[1] = kind;
+            // The next place rests on checked places when it is a made one;
+            // one between needs a check of its own series.
+            const bool nextMade = isMadePlace(count, phase);
+            const int budget = std::min(kMaxListed, between.count - (nextMade ? 0 : 1));
+            if (const std::optional<Fit> part = fitting.fitPart(between.view(), budget)) {
+                const std::array<Level, 1> parts{part->levels[0]};
+                fitting.offerNested(params, part->params + 1, parts);
+            } else if (nextMade && between.count <= kMaxListed && !madeOfDigits(fitting, phase) &&
+                       fitting.canOffer(between.count + 1)) {
+                params.choice[2] = between.count;
+                bool written = true;
+                for (int k = 0; k < between.count; ++k) {
+                    written = written && makeWhole(between.values[static_cast<std::size_t>(k)],
+                                                   params.number[static_cast<std::size_t>(1 + k)]);
+                }
+                if (written) {
+                    fitting.offer(params, between.count + 1);
+                }
+            }
+        }
+    }
+}
+
+bool generateEveryOther(const Level* levels, int count, Int* out)
+{
+    const Params& params = levels[0].params;
+    const int phase = params.choice[0];
+    std::array<Int, kMaxLength> between{};
+    if (!generateBetween(levels, betweenCount(count, phase), between.data())) {
+        return false;
+    }
+    std::size_t next = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i == phase) {
+            out[i] = params.number[0].num();
+        } else if (isMadePlace(i, phase)) {
+            if (!madeOf(params.choice[1], out[i - 2], out[i - 1], out[i])) {
+                return false;
+            }
+        } else {
+            out[i] = between[next++];
+        }
+    }
+    return true;
+}
+
+void explainEveryOther(const Level* levels, int count, Explanation& out)
+{
+    const Params& params = levels[0].params;
+    const int phase = params.choice[0];
+    const int listed = params.choice[2];
+    const int betweenTotal = betweenCount(count, phase);
+    out.parameters = {{"other", params.number[0]}, {"made of", whole(params.choice[1])}, {"place", whole(phase)}};
+    if (listed > 0) {
+        Explanation values;
+        std::array<Int, kMaxLength> between{};
+        const int shown = std::min(betweenTotal, listed);
+        if (generateBetween(levels, shown, between.data())) {
+            values.sequence.assign(between.begin(), between.begin() + shown);
+        }
+        out.inner = {values};
+    } else {
+        out.inner = {explainLevel(&levels[1], betweenTotal)};
+    }
+    out.fixed.push_back(phase);
+    for (int k = 0; k < everyOtherParams(levels) - 1; ++k) {
+        out.fixed.push_back(1 - phase + 2 * k);
+    }
+}
+
+Sample sampleEveryOther(const Pattern& row, Draw& draw)
+{
+    Sample sample;
+    sample.levels[0] = {&row, Params{}};
+    Params& params = sample.levels[0].params;
+    params.choice[0] = draw.coin() ? 1 : 0;
+    params.choice[1] = static_cast<int>(draw.pick(SumOfTwo, LaterMinusEarlier));
+    params.number[0] = whole(draw.pick(-30, 30));
+    sample.levels[1] = simplePart(draw, sample.params);
+    sample.params += 1;
     return sample;
 }
 

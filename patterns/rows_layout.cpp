@@ -88,8 +88,9 @@ Sample sampleInterleaved(const Pattern& row, Draw& draw)
 // ---- Every third place apart ---------------------------------------------------------
 // Every third place (the first, second or third of each three) holds a
 // constant or an arithmetic series (numbers 2 and 3: its first value and its
-// step, 0 for a constant; choice 2: which place of three); the other places
-// hold a sequence of their own that is not constant (levels[1]).
+// step, 0 for a constant; choice 2: which place of three) that stands apart
+// from the other places; these hold a sequence of their own that is not
+// constant (levels[1]).
 
 namespace {
 
@@ -137,6 +138,21 @@ void fitEveryThird(Fitting& fitting)
         // The next element must rest on a checked series: when it falls on
         // a special place, that series must be a constant.
         if (isSpecialPlace(fitting.count(), phase) && step != 0) {
+            continue;
+        }
+        // The values at every third place stand apart from the others: a
+        // constant is none of them, and a series that changes (fixed by its
+        // values alone) lies outside their range. Otherwise the split is a
+        // chance one through the other series' own flow.
+        const auto mainValues = main.view();
+        const auto range = std::minmax_element(mainValues.begin(), mainValues.end());
+        const Int low = *range.first;
+        const Int high = *range.second;
+        const auto within = [&](Int value) {
+            return step == 0 ? std::find(mainValues.begin(), mainValues.end(), value) != mainValues.end()
+                             : value >= low && value <= high;
+        };
+        if (std::any_of(special.values.begin(), special.values.begin() + special.count, within)) {
             continue;
         }
         const EveryThirdParams typed{special.values[0], step, phase};

@@ -77,6 +77,7 @@ constexpr std::array kTable{
     Pattern{"follows", 47, 3, 3, 0, L, 0, SZAMSOR_ROW(Follows)},
     Pattern{"fixedgrowing", 48, 4, 2, 0, S, 0, SZAMSOR_ROW(FixedGrowing)},
     Pattern{"cycle4", 49, 3, 3, 0, S, 0, SZAMSOR_ROW(Cycle4)},
+    Pattern{"everyother", 50, 2, 2, 0, L, 0, SZAMSOR_ROW(EveryOther)},
 };
 #undef SZAMSOR_ROW
 

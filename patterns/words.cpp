@@ -31,6 +31,8 @@ int paramsOf(const Level& level)
         return paramsOf(levels[1]);
     case Family::Follows:
         return paramsOf(levels[1]) + 1;
+    case Family::EveryOther:
+        return everyOtherParams(levels);
     default:
         return row.params;
     }
@@ -556,6 +558,24 @@ void appendEveryThird(std::string& out, const Explanation& e)
     appendPart(out, e.inner[0]);
 }
 
+void appendEveryOther(std::string& out, const Explanation& e)
+{
+    static constexpr std::array<std::string_view, 2> kPlaces{"a 3., 5., 7. helyen", "a 4., 6., 8. helyen"};
+    static constexpr std::array<std::string_view, 3> kMade{
+        "az előző két elem összege", "az előző két elem különbsége (a korábbiból kivonva a későbbit)",
+        "az előző két elem különbsége (a későbbiből kivonva a korábbit)"};
+    out += kPlaces[static_cast<std::size_t>(parameter(e, 2) != 0 ? 1 : 0)];
+    out += " mindig ";
+    out += kMade[static_cast<std::size_t>(std::clamp<Int>(parameter(e, 1), 0, 2))];
+    out += " áll, a többi helyen ";
+    // Values taken as they are, with no pattern of their own, are listed.
+    if (e.inner[0].id.empty()) {
+        appendList(out, e.inner[0].sequence);
+    } else {
+        appendPart(out, e.inner[0]);
+    }
+}
+
 void appendClause(std::string& out, const Explanation& e)
 {
     switch (e.family) {
@@ -639,6 +659,9 @@ void appendClause(std::string& out, const Explanation& e)
         out += "felváltva egy mindig ugyanolyan és egy egyenletesen változó művelet következik (";
         appendOperations(out, e.operations, ", ");
         out += ')';
+        return;
+    case Family::EveryOther:
+        appendEveryOther(out, e);
         return;
     case Family::Cycle4:
         out += "sorban ";
