@@ -655,7 +655,6 @@ Sample sampleCycle4(const Pattern& row, Draw& draw)
     return sample;
 }
 
-
 // ---- Every other place made of the two before it ---------------------------------------------
 // Every other place (choice 0: 0 the third, fifth, ...; 1 the fourth, sixth,
 // ...) is made of the two elements before it: their sum (choice 1: 0), the
