@@ -145,6 +145,13 @@ bool sameAnswer(const Search& search, const Fit& a, const Fit& b);
 // (0 for the puzzle itself, 1 for its steps, ...).
 void runSearch(std::span<const Int> given, int depth, Search& search);
 
+// The last resort, not a row of the table: when the search found nothing in
+// six known terms, the places of the next term's kind may form a series
+// with a check of its own while the places between only rise or only fall.
+// Its reading leaves one check.
+void readLastResort(std::span<const Int> given, Search& search);
+const Pattern& lastResortPattern();
+
 // The context a row's fit function works in.
 class Fitting {
 public:
@@ -163,6 +170,8 @@ public:
     // Places generated beyond the given ones (the asked next terms).
     [[nodiscard]] int extra() const { return search_.extra; }
     [[nodiscard]] Int at(int i) const { return given[static_cast<std::size_t>(i)]; }
+    // Whether place i was printed (not a candidate for a gap).
+    [[nodiscard]] bool isKnown(int i) const { return search_.isKnown(static_cast<std::size_t>(i)); }
 
     // Whether a candidate that fixes `paramCount` elements could still be
     // kept: it leaves enough checks and is not less simple than what is held.
@@ -219,6 +228,7 @@ SZAMSOR_PATTERN_FAMILY(Follows)          // each even place from the odd place b
 SZAMSOR_PATTERN_FAMILY(FixedGrowing)     // a fixed operation and a growing one in turn
 SZAMSOR_PATTERN_FAMILY(Cycle4)           // four operations in turn over two operands
 SZAMSOR_PATTERN_FAMILY(EveryOther)       // every other place the sum or difference of the two before
+SZAMSOR_PATTERN_FAMILY(OneSeries)        // the last resort: a series at every other place
 
 #undef SZAMSOR_PATTERN_FAMILY
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <charconv>
 #include <cmath>
 
@@ -609,6 +610,24 @@ void gatherCandidates(const Frame& frame, bool periodicToo, Candidates& candidat
             candidates.add(fill);
         }
     }
+    // A single gap made of the two terms before it, or making the one two
+    // after it with the term between: their sum or either difference.
+    if (frame.innerCount == 1) {
+        const auto known = [&](int i) { return i >= 0 && i < frame.length && frame.isKnown(i); };
+        const auto sumAndDifferences = [&](Int a, Int b) {
+            for (const auto& [x, y, adds] : {std::tuple{a, b, true}, std::tuple{a, b, false}, std::tuple{b, a, false}}) {
+                if (adds ? add(x, y, fill[0]) : sub(x, y, fill[0])) {
+                    candidates.add(fill);
+                }
+            }
+        };
+        if (known(first - 2) && known(first - 1)) {
+            sumAndDifferences(frame.at(first - 2), frame.at(first - 1));
+        }
+        if (known(first + 1) && known(first + 2)) {
+            sumAndDifferences(frame.at(first + 2), frame.at(first + 1));
+        }
+    }
     if (candidates.count() == 0) {
         candidates.add(Fill{});
     }
@@ -669,6 +688,9 @@ Result readFrame(const Frame& frame, const Reader& reader)
     }
     if (frame.innerCount == 0) {
         runSearch(std::span(frame.given.data(), static_cast<std::size_t>(frame.length)), 0, search);
+        if (!reader.twoChecks && frame.knownCount == frame.length && frame.extra() == 1) {
+            readLastResort(std::span(frame.given.data(), static_cast<std::size_t>(frame.length)), search);
+        }
         return search.result;
     }
     Candidates candidates;

@@ -660,10 +660,10 @@ Sample sampleCycle4(const Pattern& row, Draw& draw)
 // ...) is made of the two elements before it: their sum (choice 1: 0), the
 // earlier minus the later (1) or the later minus the earlier (2); number 0 is
 // the one element that is neither (the first or the second). The places
-// between follow a pattern of their own (levels[1]); when none fits, the
-// next place is a made one and no made place holds a single digit, up to
-// three of them are taken as they are (numbers 1 to 3, choice 2 how many):
-// the made places are the checks.
+// between follow a pattern of their own (levels[1]); when none fits, up to
+// three printed ones are taken as they are (numbers 1 to 3, choice 2 how
+// many), if every asked place is a made one and no made place holds a single
+// digit: the made places are the checks.
 
 namespace {
 
@@ -707,6 +707,17 @@ bool generateBetween(const Level* levels, int count, Int* out)
     }
     for (int k = 0; k < count; ++k) {
         out[k] = params.number[static_cast<std::size_t>(1 + k)].num();
+    }
+    return true;
+}
+
+// Whether every place from `first` on, two apart, was printed.
+bool allKnown(const Fitting& fitting, int first)
+{
+    for (int i = first; i < fitting.count(); i += 2) {
+        if (!fitting.isKnown(i)) {
+            return false;
+        }
     }
     return true;
 }
@@ -760,7 +771,8 @@ void fitEveryOther(Fitting& fitting)
             if (const std::optional<Fit> part = fitting.fitPart(between.view(), budget)) {
                 const std::array<Level, 1> parts{part->levels[0]};
                 fitting.offerNested(params, part->params + 1, parts);
-            } else if (nextMade && between.count <= kMaxListed && !madeOfDigits(fitting, phase) &&
+            } else if (between.count <= kMaxListed && betweenCount(count + fitting.extra(), phase) == between.count &&
+                       allKnown(fitting, 1 - phase) && !madeOfDigits(fitting, phase) &&
                        fitting.canOffer(between.count + 1)) {
                 params.choice[2] = between.count;
                 bool written = true;

@@ -366,6 +366,7 @@ Result solve(std::span<const Int> given)
     search.wantRival = true;
     if (given.size() >= 4) {
         runSearch(given, 0, search);
+        readLastResort(given, search);
     }
     return search.result;
 }

@@ -33,6 +33,8 @@ int paramsOf(const Level& level)
         return paramsOf(levels[1]) + 1;
     case Family::EveryOther:
         return everyOtherParams(levels);
+    case Family::OneSeries:
+        return paramsOf(levels[1]) + kGiven / 2;
     default:
         return row.params;
     }
@@ -662,6 +664,16 @@ void appendClause(std::string& out, const Explanation& e)
         return;
     case Family::EveryOther:
         appendEveryOther(out, e);
+        return;
+    case Family::OneSeries:
+        out += parameter(e, 0) == 0 ? "a páratlan helyeken " : "a páros helyeken ";
+        appendPart(out, e.inner[0]);
+        out += parameter(e, 0) == 0 ? " áll, a páros helyeken pedig csak " : " áll, a páratlan helyeken pedig csak ";
+        out += e.inner[1].sequence.size() > 1 && e.inner[1].sequence[1] > e.inner[1].sequence[0] ? "egyre nagyobb"
+                                                                                                 : "egyre kisebb";
+        out += " számok (";
+        appendList(out, e.inner[1].sequence);
+        out += ')';
         return;
     case Family::Cycle4:
         out += "sorban ";

@@ -472,7 +472,7 @@ TEST(CliForms, BatchAnswersEveryFormAfterTheFiveColumns)
     EXPECT_EQ(suggest.status, 0);
     EXPECT_EQ(suggest.out, "solved\t0\t7\t\t\t7\tchain\n" + invalid + "\t12\tpolynomial2\n" + invalid +
                                "\t33 65\taffine\n"
-                               "solved\t20\t14\t3\t\t\t\n" +
+                               "solved\t20\t14\t3\t\t14\toneseries\n" +
                                invalid + "\t\t\n" + invalid + "\t\t\n" + invalid + "\t11\tprimes\n");
     const CliRun wrong = runCli("--wrong", input);
     EXPECT_EQ(wrong.status, 0);

@@ -72,6 +72,42 @@ TEST_P(RandomParameters, FitAtLeastAsSimpleWithTheSameSeventhElement)
     EXPECT_GT(tried, kRunsPerPattern / 4) << "the sampler rarely gives a sequence in range";
 }
 
+// The last resort, not a row of the table, by its own sampler: six terms
+// whose places of the seventh's kind form a series and whose others rise or
+// fall. Either it reads them, with the drawn seventh element, or the table
+// reads them at least as simply.
+TEST(LastResortRandomParameters, ReadsTheSeventhOrATableReadingIsAtLeastAsSimple)
+{
+    const Pattern& pattern = lastResortPattern();
+    Draw draw(std::hash<std::string>{}("oneseries"));
+    int tried = 0;
+    int read = 0;
+    for (int run = 0; run < kRunsPerPattern; ++run) {
+        const Sample drawn = pattern.sample(pattern, draw);
+        Fit fit;
+        fit.levels = drawn.levels;
+        fit.params = drawn.params;
+        fit.length = kGiven;
+        std::array<Int, kMaxLength> own{};
+        if (!generate(fit, kGiven + 1, own) || std::any_of(own.begin(), own.begin() + kGiven, [](Int v) {
+                return v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max();
+            })) {
+            continue;
+        }
+        ++tried;
+        const Result result = solve(std::span(own.data(), kGiven));
+        ASSERT_TRUE(result.best.has_value()) << describe(fit);
+        EXPECT_LE(result.best->params, drawn.params) << describe(fit) << " / " << describe(*result.best);
+        if (idOf(*result.best) == pattern.id) {
+            ++read;
+            EXPECT_EQ(result.best->next(), own[kGiven]) << describe(*result.best);
+        }
+    }
+    EXPECT_GT(tried, kRunsPerPattern / 2);
+    // Most drawn terms are read by nothing else.
+    EXPECT_GT(read * 2, tried);
+}
+
 std::vector<std::string> patternIds()
 {
     std::vector<std::string> ids;

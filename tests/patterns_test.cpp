@@ -122,7 +122,40 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{{1, 2, 6, 30, 210, 2310}, "quotients", 30030}, PatternCase{{1, 2, 5, 11, 22, 40}, "steps", 69},
         PatternCase{{2008, 2006, 2003, 1998, 1991, 1980}, "steps", 1967},
         PatternCase{{9, -13, 17, -21, 25, -29}, "signs", 33}, PatternCase{{-1, 4, -9, 16, -25, 36}, "signs", -49},
-        PatternCase{{50, 51, 47, 56, 40, 65}, "steps", 29}, PatternCase{{217, 224, 213, 226, 209, 228}, "steps", 205}));
+        PatternCase{{50, 51, 47, 56, 40, 65}, "steps", 29}, PatternCase{{217, 224, 213, 226, 209, 228}, "steps", 205},
+        // The places between with a pattern of their own, or taken as they are.
+        PatternCase{{5, 3, 8, 7, 15, 11}, "everyother", 26}, PatternCase{{1, 4, 3, 5, 2, 6}, "everyother", 4},
+        PatternCase{{38, 24, 62, 12, 74, 28}, "everyother", 102},
+        PatternCase{{27, 11, 16, 5, 11, 6}, "everyother", 5},
+        PatternCase{{111, 303, 414, -111, 303, -414}, "everyother", -111},
+        PatternCase{{1, 6, 5, 7, 2, 8}, "everyother", 6}));
+
+// ---- The last resort -------------------------------------------------------------
+
+// Nothing in the table reads these six: the places of the seventh's kind
+// form a series with a check of its own, the others only rise or fall.
+TEST(LastResort, ReadsTheNextOfSixWithOneCheckWhenNothingElseDoes)
+{
+    const std::array<PatternCase, 4> cases{{
+        {{4, -4, 6, -9, 8, -19}, "oneseries", 10},
+        {{400, 360, 200, 170, 100, 80}, "oneseries", 50},
+        {{7, 5, 11, 6, 13, 9}, "oneseries", 17},
+        {{16, 16, 19, 49, 22, 100}, "oneseries", 25},
+    }};
+    for (const PatternCase& c : cases) {
+        const Result result = solve(c.given);
+        ASSERT_TRUE(result.best.has_value()) << c.next;
+        EXPECT_EQ(idOf(*result.best), c.id);
+        EXPECT_EQ(result.best->next(), c.next);
+        EXPECT_EQ(result.best->checks(), 1);
+        EXPECT_FALSE(result.rival.has_value());
+        EXPECT_NE(describe(*result.best).find("csak egyre"), std::string::npos) << describe(*result.best);
+    }
+    // A reading of the table comes first, however many checks the last resort would leave.
+    const Result table = solve(Given{2, 1, 4, 3, 6, 5});
+    ASSERT_TRUE(table.best.has_value());
+    EXPECT_NE(idOf(*table.best), "oneseries");
+}
 
 // ---- What must not fit ---------------------------------------------------------
 
@@ -186,12 +219,17 @@ struct Lookalike {
 
 TEST(PatternChecks, LookalikesAreNotReadByTheFamilyTheyImitate)
 {
-    const std::array<Lookalike, 5> cases{{
+    const std::array<Lookalike, 10> cases{{
         {{2, 8, 7, 28, 5, 20}, "fixedgrowing", "the growing operand -1, -23 changes by more than it starts with"},
         {{96, 48, 24, 12, 6, 3}, "fixedgrowing", "the growing operand -24, -6 turns positive at the next step"},
         {{2, 3, 6, 7, 21, 22}, "cycle4", "+1, +3, +1, ×3 is no pattern of operations"},
         {{2, 5, 3, 6, 5, 8}, "follows", "the odd places 2, 3, 5 are neither arithmetic nor geometric"},
         {{6, -3, 2, -3, 6, -11}, "signs", "the sizes 6, 3, 2, 3, 6 turn back"},
+        {{1, 2, 3, 4, 7, 29}, "everyother", "sums of single digits, 2, 4, 29 taken as they are"},
+        {{38, 24, 62, 12, 75, 28}, "everyother", "62 + 12 is not 75"},
+        {{4, -4, 6, -9, 8, -8}, "oneseries", "the places between, -4, -9, -8, turn back"},
+        {{4, -4, 6, -9, 9, -19}, "oneseries", "4, 6, 9 is no series with a check"},
+        {{1, 2, 3, 5, 4, 6}, "oneseries", "1, 3, 4 is no series with a check"},
     }};
     for (const Lookalike& c : cases) {
         const Result result = solve(c.given);
@@ -221,8 +259,9 @@ TEST(PatternChecks, FewerThanFourElementsGetNoPattern)
 }
 
 // Every fit of many small sequences reproduces its elements and leaves two
-// checks: small values are where coincidences are most likely.
-TEST(PatternChecks, EveryFitReproducesItsElementsAndLeavesTwoChecks)
+// checks, but for the last resort, which leaves one and has no rival: small
+// values are where coincidences are most likely.
+TEST(PatternChecks, EveryFitReproducesItsElementsAndLeavesItsChecks)
 {
     std::mt19937_64 random(20261216);
     std::uniform_int_distribution<Int> digit(-3, 9);
@@ -238,7 +277,12 @@ TEST(PatternChecks, EveryFitReproducesItsElementsAndLeavesTwoChecks)
             ASSERT_TRUE(generate(**fit, kGiven + 1, own));
             ASSERT_TRUE(std::equal(given.begin(), given.end(), own.begin())) << describe(**fit);
             ASSERT_EQ(own[kGiven], (*fit)->next());
-            ASSERT_GE((*fit)->checks(), kMinChecks) << describe(**fit);
+            if (idOf(**fit) == "oneseries") {
+                ASSERT_EQ((*fit)->checks(), 1) << describe(**fit);
+                ASSERT_FALSE(result.rival.has_value()) << describe(**fit);
+            } else {
+                ASSERT_GE((*fit)->checks(), kMinChecks) << describe(**fit);
+            }
         }
     }
 }

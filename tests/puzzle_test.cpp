@@ -188,6 +188,22 @@ INSTANTIATE_TEST_SUITE_P(
                     // Only a printed option can be the wrong term.
                     SolveCase{"2 4 6 9 10 12", Question::Wrong, "2, 10, 12", Verdict::NoFit, "", ""}));
 
+// Every other place: made of the two before it in every form; the last
+// resort answers only the next term of six (here beyond the window's
+// 32-bit range, or with options, so through the puzzle's own search).
+INSTANTIATE_TEST_SUITE_P(
+    EveryOtherPlace, SolvingPuzzles,
+    testing::Values(SolveCase{"38 24 62 12 ? 28 102", Question::Unknown, "", Verdict::Answered, "74", "everyother"},
+                    SolveCase{"5 3 8 7 15 11 26 ? 41", Question::Unknown, "", Verdict::Answered, "15", "everyother"},
+                    SolveCase{"5 3 8 7 15 12 26 15 41", Question::Wrong, "", Verdict::Answered, "6 11", "everyother"},
+                    SolveCase{"4000000000 -4 6000000000 -9 8000000000 -19", Question::Unknown, "", Verdict::Answered,
+                              "10000000000", "oneseries"},
+                    SolveCase{"4 -4 6 -9 8 -19", Question::Unknown, "10, 12, 14", Verdict::Answered, "10", "oneseries"},
+                    SolveCase{"4 -4 6 -9 8 -19", Question::Unknown, "11, 12, 14", Verdict::NoFit, "", ""},
+                    // One check is too few for a gap or a wrong term.
+                    SolveCase{"4 -4 ? -9 8 -19 10", Question::Unknown, "", Verdict::NoFit, "", ""},
+                    SolveCase{"4 -4 6 -9 8 -19 11", Question::Wrong, "", Verdict::NoFit, "", ""}));
+
 // Terms at the edges of the 64-bit range: no reading may overflow into an
 // answer, and nothing may reach undefined behaviour (the sanitizer build
 // runs these too).
