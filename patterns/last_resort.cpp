@@ -102,8 +102,17 @@ Sample sampleOneSeries(const Pattern& row, Draw& draw)
 
 namespace {
 
-constexpr Pattern kOneSeries{"oneseries",           100,      kGiven - 1,        1, 0, Role::Layout, 0,
-                             fitOneSeries,          generateOneSeries, Family::OneSeries, explainOneSeries,
+constexpr Pattern kOneSeries{"oneseries",
+                             100,
+                             kGiven - 1,
+                             1,
+                             0,
+                             Role::Layout,
+                             0,
+                             fitOneSeries,
+                             generateOneSeries,
+                             Family::OneSeries,
+                             explainOneSeries,
                              sampleOneSeries};
 
 } // namespace
@@ -125,7 +134,8 @@ void readLastResort(std::span<const Int> given, Search& search)
     std::size_t seriesCount = 0;
     std::size_t betweenCount = 0;
     for (int i = 0; i < kGiven; ++i) {
-        (isSeriesPlace(i, parity) ? series[seriesCount++] : between[betweenCount++]) = given[static_cast<std::size_t>(i)];
+        (isSeriesPlace(i, parity) ? series[seriesCount++] : between[betweenCount++]) =
+            given[static_cast<std::size_t>(i)];
     }
     if (betweenCount > kBetween || !risesOrFalls(std::span(between.data(), betweenCount))) {
         return;

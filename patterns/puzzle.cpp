@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <charconv>
 #include <cmath>
+#include <tuple>
 
 namespace szamsor::patterns {
 
@@ -201,9 +201,13 @@ namespace {
 
 constexpr int kMaxCandidates = 32;
 constexpr Int kNearMisprint = 2; // a wrong term's own neighbours tried as the right value
-// No reading fixes more than four terms, however many are printed: a long
-// series is read by the same patterns as six terms, with more checks.
+// A reading fixes at most four terms, however many are printed: a long
+// series is read by the same patterns as six terms, with more checks. A
+// reading built of parts (two series interleaved) may fix five or six when
+// at least four more known terms check them.
 constexpr int kMaxParams = 4;
+constexpr int kMaxLongParams = 6;
+constexpr int kLongChecks = 4;
 constexpr int kShortPuzzle = 6; // fewer known terms than this: a tie answers nothing
 
 using Fill = std::array<Int, kMaxUnknown>;
@@ -260,7 +264,10 @@ void setChecks(Search& search, int knownCount, bool twoChecks, std::span<const I
 {
     search.knownCount = knownCount;
     search.singleCheck = !twoChecks && (knownCount < kShortPuzzle || !options.empty());
-    search.maxParams = std::min(kMaxParams, knownCount - (search.singleCheck ? 1 : kMinChecks));
+    // A long puzzle may be read by more parameters, as long as four known
+    // terms check them.
+    const int limit = std::max(kMaxParams, std::min(kMaxLongParams, knownCount - kLongChecks));
+    search.maxParams = std::min(limit, knownCount - (search.singleCheck ? 1 : kMinChecks));
     search.options = options;
     search.wantRival = true;
 }
@@ -612,10 +619,11 @@ void gatherCandidates(const Frame& frame, bool periodicToo, Candidates& candidat
     }
     // A single gap made of the two terms before it, or making the one two
     // after it with the term between: their sum or either difference.
-    if (frame.innerCount == 1) {
+    if (frame.innerCount == 1 && periodicToo) {
         const auto known = [&](int i) { return i >= 0 && i < frame.length && frame.isKnown(i); };
         const auto sumAndDifferences = [&](Int a, Int b) {
-            for (const auto& [x, y, adds] : {std::tuple{a, b, true}, std::tuple{a, b, false}, std::tuple{b, a, false}}) {
+            for (const auto& [x, y, adds] :
+                 {std::tuple{a, b, true}, std::tuple{a, b, false}, std::tuple{b, a, false}}) {
                 if (adds ? add(x, y, fill[0]) : sub(x, y, fill[0])) {
                     candidates.add(fill);
                 }

@@ -125,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{{50, 51, 47, 56, 40, 65}, "steps", 29}, PatternCase{{217, 224, 213, 226, 209, 228}, "steps", 205},
         // The places between with a pattern of their own, or taken as they are.
         PatternCase{{5, 3, 8, 7, 15, 11}, "everyother", 26}, PatternCase{{1, 4, 3, 5, 2, 6}, "everyother", 4},
-        PatternCase{{38, 24, 62, 12, 74, 28}, "everyother", 102},
-        PatternCase{{27, 11, 16, 5, 11, 6}, "everyother", 5},
+        PatternCase{{38, 24, 62, 12, 74, 28}, "everyother", 102}, PatternCase{{27, 11, 16, 5, 11, 6}, "everyother", 5},
         PatternCase{{111, 303, 414, -111, 303, -414}, "everyother", -111},
         PatternCase{{1, 6, 5, 7, 2, 8}, "everyother", 6}));
 
