@@ -37,6 +37,7 @@ enum class Family {
     FixedGrowing,     // a fixed operation and a growing one in turn: ×2, -1, ×2, -2
     Cycle4,           // four operations in turn over two operands: +2, +3, ÷2, ÷3
     EveryOther,       // every other place the sum or difference of the two before it
+    Groups,           // pairs or threes, the last of each made of the ones before it
     OneSeries,        // the last resort: every other place a series, the others only rising or falling
 };
 

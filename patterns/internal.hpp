@@ -229,6 +229,7 @@ SZAMSOR_PATTERN_FAMILY(FixedGrowing)     // a fixed operation and a growing one 
 SZAMSOR_PATTERN_FAMILY(Cycle4)           // four operations in turn over two operands
 SZAMSOR_PATTERN_FAMILY(EveryOther)       // every other place the sum or difference of the two before
 SZAMSOR_PATTERN_FAMILY(OneSeries)        // the last resort: a series at every other place
+SZAMSOR_PATTERN_FAMILY(Groups)           // variant: pairs (2) or threes (3), the last of each made of the others
 
 #undef SZAMSOR_PATTERN_FAMILY
 

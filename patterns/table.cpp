@@ -78,6 +78,8 @@ constexpr std::array kTable{
     Pattern{"fixedgrowing", 48, 4, 2, 0, S, 0, SZAMSOR_ROW(FixedGrowing)},
     Pattern{"cycle4", 49, 3, 3, 0, S, 0, SZAMSOR_ROW(Cycle4)},
     Pattern{"everyother", 50, 2, 2, 0, L, 0, SZAMSOR_ROW(EveryOther)},
+    Pattern{"pairs", 51, 2, 2, 2, L, 0, SZAMSOR_ROW(Groups)},
+    Pattern{"triples", 52, 4, 2, 3, L, 0, SZAMSOR_ROW(Groups)},
 };
 #undef SZAMSOR_ROW
 

@@ -35,6 +35,8 @@ int paramsOf(const Level& level)
         return everyOtherParams(levels);
     case Family::OneSeries:
         return paramsOf(levels[1]) + kGiven / 2;
+    case Family::Groups:
+        return level.params.choice[2] + (level.params.choice[1] != 0 ? 1 : 0);
     default:
         return row.params;
     }
@@ -578,6 +580,49 @@ void appendEveryOther(std::string& out, const Explanation& e)
     }
 }
 
+void appendGroups(std::string& out, const Explanation& e)
+{
+    static constexpr std::array<std::string_view, 8> kPairs{"az előtte álló elemnél",
+                                                            "az előtte álló elem",
+                                                            "az előtte álló elem négyzete",
+                                                            "az előtte álló elem köbe",
+                                                            "az előtte álló elem negyedik hatványa",
+                                                            "az előtte álló elem négyzetgyöke",
+                                                            "az előtte álló elem köbgyöke",
+                                                            "az előtte álló elem negyedik gyöke"};
+    static constexpr std::array<std::string_view, 6> kTriples{
+        "az előtte álló kettő összege",
+        "az előtte álló kettő különbsége (az elsőből kivonva a másodikat)",
+        "az előtte álló kettő különbsége (a másodikból kivonva az elsőt)",
+        "az előtte álló kettő szorzata",
+        "az előtte álló kettő hányadosa (az első osztva a másodikkal)",
+        "az előtte álló kettő hányadosa (a második osztva az elsővel)"};
+    const auto relation = static_cast<std::size_t>(std::max<Int>(parameter(e, 1), 0));
+    const Int constant = parameter(e, 2);
+    if (parameter(e, 0) == 3) {
+        out += "az elemek hármasával csoportosítva, minden hármas utolsó eleme ";
+        out += kTriples[std::min(relation, kTriples.size() - 1)];
+        return;
+    }
+    out += "az elemek párosával csoportosítva, minden pár második eleme ";
+    if (relation == 0) {
+        out += kPairs[0];
+        out += ' ';
+        appendDifference(out, constant, "nagyobb", "kisebb");
+        out += " szám";
+        return;
+    }
+    if (relation == 1) {
+        appendScaled(out, kPairs[1], whole(constant));
+        return;
+    }
+    out += kPairs[std::min(relation, kPairs.size() - 1)];
+    if (constant != 0) {
+        out += constant > 0 ? " plusz " : " mínusz ";
+        appendInt(out, constant > 0 ? constant : -constant);
+    }
+}
+
 void appendClause(std::string& out, const Explanation& e)
 {
     switch (e.family) {
@@ -664,6 +709,9 @@ void appendClause(std::string& out, const Explanation& e)
         return;
     case Family::EveryOther:
         appendEveryOther(out, e);
+        return;
+    case Family::Groups:
+        appendGroups(out, e);
         return;
     case Family::OneSeries:
         out += parameter(e, 0) == 0 ? "a páratlan helyeken " : "a páros helyeken ";

@@ -112,7 +112,10 @@ std::vector<std::string> patternIds()
 {
     std::vector<std::string> ids;
     for (const Pattern& pattern : table()) {
-        ids.emplace_back(pattern.id);
+        // The groups have a test of their own: six terms of pairs or threes never end on a made place.
+        if (pattern.family != Family::Groups) {
+            ids.emplace_back(pattern.id);
+        }
     }
     return ids;
 }

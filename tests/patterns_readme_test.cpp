@@ -3,6 +3,7 @@
 // elements each fixes and the checks each leaves, and examples that give
 // what they say.
 #include "patterns/internal.hpp"
+#include "patterns/puzzle.hpp"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +106,29 @@ TEST(ReadmeTable, ListsEveryRecordOnceWithItsFigures)
     }
 }
 
+// An example printed with "?" (the families that read short puzzles only),
+// perhaps with its options in brackets: the puzzle's answer and the pattern
+// that gives it.
+void expectPrintedExample(const ReadmeRow& row, const std::string& example, const std::string& terms, Int next)
+{
+    // Printed options, if any, in brackets after the terms.
+    const std::size_t open = terms.find('(');
+    Puzzle puzzle;
+    ASSERT_EQ(readTerms(terms.substr(0, open), puzzle), ReadError::None) << example;
+    if (open != std::string::npos) {
+        ASSERT_EQ(readOptions(terms.substr(open + 1, terms.find(')') - open - 1), puzzle), ReadError::None) << example;
+    }
+    const PuzzleResult result = solvePuzzle(puzzle);
+    ASSERT_EQ(result.verdict, Verdict::Answered) << example;
+    EXPECT_NE(std::find(row.ids.begin(), row.ids.end(), idOf(result.best->fit)), row.ids.end())
+        << example << " is read as " << idOf(result.best->fit);
+    ASSERT_EQ(result.best->valueCount, 1) << example;
+    EXPECT_EQ(result.best->values[0], next) << example;
+}
+
 // Every example "a b c d e f → n" of a row is read by one of the row's
-// patterns, with n as its seventh element.
+// patterns, with n as its seventh element; an example with "?" is read as a
+// printed puzzle, with n its answer.
 TEST(ReadmeTable, ExamplesGiveTheirSeventhElement)
 {
     int examples = 0;
@@ -117,12 +139,17 @@ TEST(ReadmeTable, ExamplesGiveTheirSeventhElement)
             const std::string arrow = "→";
             const std::size_t at = example.find(arrow);
             ASSERT_NE(at, std::string::npos) << example;
+            const Int next = std::stoll(example.substr(at + arrow.size()));
+            if (example.find('?') != std::string::npos) {
+                expectPrintedExample(row, example, example.substr(0, at), next);
+                ++examples;
+                continue;
+            }
             std::istringstream terms(example.substr(0, at));
             std::vector<Int> given;
             for (Int value = 0; terms >> value;) {
                 given.push_back(value);
             }
-            const Int next = std::stoll(example.substr(at + arrow.size()));
             ASSERT_EQ(given.size(), static_cast<std::size_t>(kGiven)) << example;
             const Result result = solve(given);
             ASSERT_TRUE(result.best.has_value()) << example;

@@ -204,11 +204,65 @@ TEST_P(PuzzleProperty, AChangedTermIsFoundOrReadAtLeastAsSimply)
     expectMostlyRead(failures, tried);
 }
 
+// Pairs and threes, each with random free terms and a random relation, 5 to
+// 8 terms: a made term left out is found, or the terms are read
+// at least as simply.
+TEST(GroupsProperty, AMadeTermLeftOutIsFoundOrReadAtLeastAsSimply)
+{
+    for (const std::string_view id : {"pairs", "triples"}) {
+        const Pattern& row = *rowOf(id);
+        Draw draw(std::hash<std::string_view>{}(id));
+        int tried = 0;
+        Failures failures;
+        for (int run = 0; run < kRunsPerPattern; ++run) {
+            const Sample drawn = row.sample(row, draw);
+            const int size = row.variant;
+            // As many free terms as the four listed ones allow.
+            const int length = static_cast<int>(draw.pick(size + 2, size == 2 ? 8 : 6));
+            const int free = length - length / size;
+            Fit fit;
+            fit.levels = drawn.levels;
+            fit.levels[0].params.choice[2] = free;
+            fit.length = length;
+            std::array<Int, kMaxLength> own{};
+            if (!generate(fit, length, own)) {
+                continue;
+            }
+            const std::vector<Int> terms(own.begin(), own.begin() + length);
+            const int params = paramsOf(fit.levels[0]);
+            // Every made place but one is a check.
+            if (length / size - 1 < 1) {
+                continue;
+            }
+            ++tried;
+            const int place = size - 1 + size * static_cast<int>(draw.pick(0, length / size - 1));
+            Puzzle missing = puzzleOf(terms, Question::Unknown);
+            missing.known[static_cast<std::size_t>(place)] = false;
+            // Options stand for the check a short puzzle lacks.
+            const Int truth = terms[static_cast<std::size_t>(place)];
+            missing.options[0] = truth;
+            missing.options[1] = truth + 1;
+            missing.optionCount = 2;
+            const PuzzleResult result = solvePuzzle(missing);
+            const bool found = result.verdict == Verdict::Answered && result.best->values[0] == truth;
+            if (!found && (!result.best || result.best->fit.params > params)) {
+                failures.add(std::string(id) + ": " + show(terms, place) + ": " + readingText(result));
+            }
+        }
+        EXPECT_GT(tried, kRunsPerPattern / 4) << id;
+        expectMostlyRead(failures, tried);
+    }
+}
+
 std::vector<std::string> patternIds()
 {
     std::vector<std::string> ids;
     for (const Pattern& pattern : table()) {
-        ids.emplace_back(pattern.id);
+        // The groups have a test of their own: their free terms are taken as they are, so their parameters grow with
+        // the length.
+        if (pattern.family != Family::Groups) {
+            ids.emplace_back(pattern.id);
+        }
     }
     return ids;
 }
