@@ -717,6 +717,10 @@ Result readFrame(const Frame& frame, const Reader& reader)
     for (const Int value : reader.near) {
         candidates.add({value, 0});
     }
+    // The printed options are candidates for a single gap themselves.
+    for (const Int value : frame.innerCount == 1 ? reader.options : std::span<const Int>{}) {
+        candidates.add({value, 0});
+    }
     Frame filled = frame;
     // The patterns that read only the places before the first gap find the
     // same with every candidate: they are searched with the first only.

@@ -130,8 +130,9 @@ void fitGroups(Fitting& fitting)
     const int size = fitting.pattern.variant;
     const int count = fitting.count();
     // Every given place outside the relation is printed, and taken as it is.
+    // Every asked place beyond the given ones must be a made one.
     const int listed = listedCount(count, size);
-    if (listed > kMaxListed || count < size + 1) {
+    if (listed > kMaxListed || count < size + 1 || listedCount(count + fitting.extra(), size) > listed) {
         return;
     }
     for (int i = 0; i < count; ++i) {
