@@ -706,7 +706,7 @@ bool generateBetween(const Level* levels, int count, Int* out)
         return false;
     }
     for (int k = 0; k < count; ++k) {
-        out[k] = params.number[static_cast<std::size_t>(1 + k)].num();
+        out[k] = params.number[static_cast<std::size_t>(k) + 1].num();
     }
     return true;
 }
@@ -778,7 +778,7 @@ void fitEveryOther(Fitting& fitting)
                 bool written = true;
                 for (int k = 0; k < between.count; ++k) {
                     written = written && makeWhole(between.values[static_cast<std::size_t>(k)],
-                                                   params.number[static_cast<std::size_t>(1 + k)]);
+                                                   params.number[static_cast<std::size_t>(k) + 1]);
                 }
                 if (written) {
                     fitting.offer(params, between.count + 1);
