@@ -219,8 +219,8 @@ Sample sampleGroups(const Pattern& row, Draw& draw)
     sample.levels[0] = {&row, Params{}};
     Params& params = sample.levels[0].params;
     const int size = row.variant;
-    // As many listed values as the longest drawn puzzle might need; the
-    // property tests draw longer ones too, which these cannot generate.
+    // Four free terms, the most these take; a test of a shorter puzzle
+    // sets how many its length uses (choice 2).
     for (std::size_t k = 0; k < kMaxListed; ++k) {
         params.number[k] = whole(draw.pick(2, 12));
     }
