@@ -32,6 +32,7 @@ enum class Family {
     Steps,            // the differences follow a pattern
     Quotients,        // the factors between neighbours follow a pattern
     Signs,            // positive and negative in turn, the sizes following a pattern
+    Alternating,      // positive and negative in turn, the sizes changing by a constant
     GrowingFraction,  // the factors or divisors change by a fraction: ÷3, ÷5/2, ÷2
     Follows,          // each even place from the odd place before it: +c or ×c
     FixedGrowing,     // a fixed operation and a growing one in turn: ×2, -1, ×2, -2

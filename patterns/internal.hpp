@@ -223,6 +223,7 @@ SZAMSOR_PATTERN_FAMILY(NTimes)           // each value written 1, 2, 3, ... time
 SZAMSOR_PATTERN_FAMILY(Steps)            // the steps follow a pattern
 SZAMSOR_PATTERN_FAMILY(Quotients)        // the quotients follow a pattern
 SZAMSOR_PATTERN_FAMILY(Signs)            // signs in turn over a series of sizes
+SZAMSOR_PATTERN_FAMILY(Alternating)      // signs in turn over sizes with equal steps (a part too)
 SZAMSOR_PATTERN_FAMILY(GrowingFraction)  // factors or divisors changing by a fraction
 SZAMSOR_PATTERN_FAMILY(Follows)          // each even place from the odd place before it
 SZAMSOR_PATTERN_FAMILY(FixedGrowing)     // a fixed operation and a growing one in turn

@@ -107,6 +107,81 @@ Sample sampleSigns(const Pattern& row, Draw& draw)
     return sample;
 }
 
+// ---- Alternating signs over equal steps of size ------------------------------------------
+// A single series, the part of a layout too: by turns positive and negative,
+// the sizes changing by a constant, 9, -13, 17, -21. Numbers 0 and 1: the
+// first element (its sign starts the turns) and the step of the sizes.
+
+namespace {
+
+bool alternatingAt(Int first, Int step, int i, Int& out)
+{
+    Int size = first;
+    if (first < 0 && !negated(first, size)) {
+        return false;
+    }
+    Int offset = 0;
+    if (!mul(step, i, offset) || !add(size, offset, size) || size <= 0) {
+        return false;
+    }
+    const bool negative = (i % 2 == 0) == (first < 0);
+    return negative ? negated(size, out) : (out = size, true);
+}
+
+} // namespace
+
+void fitAlternating(Fitting& fitting)
+{
+    const Int first = fitting.at(0);
+    const Int second = fitting.at(1);
+    Int firstSize = first;
+    Int secondSize = second;
+    Int step = 0;
+    if (fitting.count() < 3 || first == 0 || second == 0 || (first < 0) == (second < 0) ||
+        (first < 0 && !negated(first, firstSize)) || (second < 0 && !negated(second, secondSize)) ||
+        !sub(secondSize, firstSize, step) || step == 0) {
+        return;
+    }
+    Params params;
+    params.number[0] = whole(first);
+    params.number[1] = whole(step);
+    fitting.offer(params, 2);
+}
+
+bool generateAlternating(const Level* levels, int count, Int* out)
+{
+    const Int first = levels[0].params.number[0].num();
+    const Int step = levels[0].params.number[1].num();
+    for (int i = 0; i < count; ++i) {
+        if (!alternatingAt(first, step, i, out[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void explainAlternating(const Level* levels, int count, Explanation& out)
+{
+    const Int first = levels[0].params.number[0].num();
+    const Int step = levels[0].params.number[1].num();
+    out.parameters = {{"first", whole(first)}, {"step", whole(step)}};
+    // The sizes, an arithmetic series of their own.
+    Int size = first;
+    if (first > 0 || negated(first, size)) {
+        const Level sizes = arithmeticLevel(size, step);
+        out.inner = {explainLevel(&sizes, count)};
+    }
+}
+
+Sample sampleAlternating(const Pattern& row, Draw& draw)
+{
+    Level level{&row, Params{}};
+    const Int size = draw.pick(1, 30);
+    level.params.number[0] = whole(draw.coin() ? size : -size);
+    level.params.number[1] = whole(draw.pick(1, 9));
+    return single(level, 2);
+}
+
 // ---- Factors that change by a fraction ---------------------------------------------------
 // Each element is the one before times a factor, and the factors (choice 0:
 // 0) or the divisors (choice 0: 1) form an arithmetic series whose step or

@@ -713,6 +713,17 @@ void appendClause(std::string& out, const Explanation& e)
     case Family::Groups:
         appendGroups(out, e);
         return;
+    case Family::Alternating:
+        // The whole series names its sizes; a part of a layout, which
+        // lists its values already, only how they change.
+        if (e.given > 0 && !e.inner.empty()) {
+            out += "az elemek felváltva pozitívak és negatívak, nagyságuk pedig ";
+            appendPart(out, e.inner[0]);
+            return;
+        }
+        out += "felváltva pozitív és negatív, nagysága egyenletesen ";
+        appendDifference(out, parameter(e, 1), "nő", "csökken");
+        return;
     case Family::OneSeries:
         out += parameter(e, 0) == 0 ? "a páratlan helyeken " : "a páros helyeken ";
         appendPart(out, e.inner[0]);

@@ -121,13 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{{1, 2, 3, 5, 7, 10}, "steps", 13}, PatternCase{{1, 2, 6, 15, 31, 56}, "steps", 92},
         PatternCase{{1, 2, 6, 30, 210, 2310}, "quotients", 30030}, PatternCase{{1, 2, 5, 11, 22, 40}, "steps", 69},
         PatternCase{{2008, 2006, 2003, 1998, 1991, 1980}, "steps", 1967},
-        PatternCase{{9, -13, 17, -21, 25, -29}, "signs", 33}, PatternCase{{-1, 4, -9, 16, -25, 36}, "signs", -49},
+        PatternCase{{9, -13, 17, -21, 25, -29}, "alternating", 33}, PatternCase{{-1, 4, -9, 16, -25, 36}, "signs", -49},
         PatternCase{{50, 51, 47, 56, 40, 65}, "steps", 29}, PatternCase{{217, 224, 213, 226, 209, 228}, "steps", 205},
         // The places between with a pattern of their own, or taken as they are.
         PatternCase{{5, 3, 8, 7, 15, 11}, "everyother", 26}, PatternCase{{1, 4, 3, 5, 2, 6}, "everyother", 4},
         PatternCase{{38, 24, 62, 12, 74, 28}, "everyother", 102}, PatternCase{{27, 11, 16, 5, 11, 6}, "everyother", 5},
         PatternCase{{111, 303, 414, -111, 303, -414}, "everyother", -111},
-        PatternCase{{1, 6, 5, 7, 2, 8}, "everyother", 6}));
+        PatternCase{{1, 6, 5, 7, 2, 8}, "everyother", 6},
+        // Threads whose signs alternate.
+        PatternCase{{-2, -5, 8, 9, -14, -13}, "interleaved", 20},
+        PatternCase{{4, 9, 6, -13, 8, 17}, "interleaved", 10}));
 
 // ---- The last resort -------------------------------------------------------------
 
