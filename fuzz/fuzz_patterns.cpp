@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The further rules on any six 32-bit values: no crash, no undefined
 // behaviour, and every fit, the simplest and its rival, reproduces the six
-// values, leaves two checks, and has words; the suggestion rests on the
+// values, leaves two checks (the last resort one, with no rival), and has
+// words; the suggestion rests on the
 // chain only when the chain's rule reproduces all six.
 #include "advice/advice.hpp"
 #include "patterns/patterns.hpp"
@@ -20,7 +21,12 @@ void checkFit(const szamsor::patterns::Fit& fit, const std::array<szamsor::patte
     std::array<szamsor::patterns::Int, szamsor::patterns::kMaxLength> own{};
     if (!szamsor::patterns::generate(fit, szamsor::patterns::kGiven + 1, own) ||
         !std::equal(given.begin(), given.end(), own.begin()) || own[6] != fit.next() ||
-        fit.checks() < szamsor::patterns::kMinChecks || szamsor::patterns::describe(fit).empty()) {
+        szamsor::patterns::describe(fit).empty()) {
+        std::abort();
+    }
+    // The last resort leaves one check; every pattern of the table two.
+    const bool lastResort = szamsor::patterns::idOf(fit) == "oneseries";
+    if (lastResort ? fit.checks() != 1 : fit.checks() < szamsor::patterns::kMinChecks) {
         std::abort();
     }
 }
@@ -39,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkFit(*result.best, given);
     }
     if (result.rival) {
-        if (!result.best || result.rival->params != result.best->params ||
-            result.rival->next() == result.best->next()) {
+        if (!result.best || szamsor::patterns::idOf(*result.best) == "oneseries" ||
+            result.rival->params != result.best->params || result.rival->next() == result.best->next()) {
             std::abort();
         }
         checkFit(*result.rival, given);
