@@ -14,7 +14,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <tuple>
 
 namespace szamsor::patterns {
 
@@ -508,6 +507,36 @@ bool neighbourRelation(const Frame& frame, int place, int width, bool product, I
 }
 
 // Candidates for the unknown places inside a frame.
+// A term made of the two before it: their sum, or either difference.
+enum class TwoTerms { Sum, EarlierMinusLater, LaterMinusEarlier };
+
+bool madeOfTwo(TwoTerms relation, Int earlier, Int later, Int& out)
+{
+    switch (relation) {
+    case TwoTerms::Sum:
+        return add(earlier, later, out);
+    case TwoTerms::EarlierMinusLater:
+        return sub(earlier, later, out);
+    case TwoTerms::LaterMinusEarlier:
+        return sub(later, earlier, out);
+    }
+    return false;
+}
+
+// The earlier of two terms, from the later one and the term they make.
+bool earlierOfTwo(TwoTerms relation, Int later, Int made, Int& out)
+{
+    switch (relation) {
+    case TwoTerms::Sum:
+        return sub(made, later, out);
+    case TwoTerms::EarlierMinusLater:
+        return add(made, later, out);
+    case TwoTerms::LaterMinusEarlier:
+        return sub(later, made, out);
+    }
+    return false;
+}
+
 void gatherCandidates(const Frame& frame, bool periodicToo, Candidates& candidates)
 {
     const int first = frame.inner[0];
@@ -618,22 +647,28 @@ void gatherCandidates(const Frame& frame, bool periodicToo, Candidates& candidat
         }
     }
     // A single gap made of the two terms before it, or making the one two
-    // after it with the term between: their sum or either difference.
+    // after it with the term between, by a relation (the sum, or either
+    // difference) that three known terms in a row show elsewhere.
     if (frame.innerCount == 1 && periodicToo) {
         const auto known = [&](int i) { return i >= 0 && i < frame.length && frame.isKnown(i); };
-        const auto sumAndDifferences = [&](Int a, Int b) {
-            for (const auto& [x, y, adds] :
-                 {std::tuple{a, b, true}, std::tuple{a, b, false}, std::tuple{b, a, false}}) {
-                if (adds ? add(x, y, fill[0]) : sub(x, y, fill[0])) {
-                    candidates.add(fill);
-                }
+        for (const TwoTerms relation : {TwoTerms::Sum, TwoTerms::EarlierMinusLater, TwoTerms::LaterMinusEarlier}) {
+            bool shown = false;
+            for (int j = 2; j < frame.length && !shown; ++j) {
+                Int made = 0;
+                shown = known(j - 2) && known(j - 1) && known(j) &&
+                        madeOfTwo(relation, frame.at(j - 2), frame.at(j - 1), made) && made == frame.at(j);
             }
-        };
-        if (known(first - 2) && known(first - 1)) {
-            sumAndDifferences(frame.at(first - 2), frame.at(first - 1));
-        }
-        if (known(first + 1) && known(first + 2)) {
-            sumAndDifferences(frame.at(first + 2), frame.at(first + 1));
+            if (!shown) {
+                continue;
+            }
+            if (known(first - 2) && known(first - 1) &&
+                madeOfTwo(relation, frame.at(first - 2), frame.at(first - 1), fill[0])) {
+                candidates.add(fill);
+            }
+            if (known(first + 1) && known(first + 2) &&
+                earlierOfTwo(relation, frame.at(first + 1), frame.at(first + 2), fill[0])) {
+                candidates.add(fill);
+            }
         }
     }
     if (candidates.count() == 0) {
