@@ -308,6 +308,21 @@ template <class Typed> Level levelWith(const Pattern& row, const Typed& typed)
     return level;
 }
 
+// A term made of the two before it: their sum, or either difference.
+enum class TwoTerms { Sum, EarlierMinusLater, LaterMinusEarlier };
+[[nodiscard]] inline bool madeOfTwo(TwoTerms relation, Int earlier, Int later, Int& out)
+{
+    switch (relation) {
+    case TwoTerms::Sum:
+        return add(earlier, later, out);
+    case TwoTerms::EarlierMinusLater:
+        return sub(earlier, later, out);
+    case TwoTerms::LaterMinusEarlier:
+        return sub(later, earlier, out);
+    }
+    return false;
+}
+
 // How many elements an every-other level's parameters fix.
 int everyOtherParams(const Level* levels);
 

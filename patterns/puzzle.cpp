@@ -507,22 +507,6 @@ bool neighbourRelation(const Frame& frame, int place, int width, bool product, I
 }
 
 // Candidates for the unknown places inside a frame.
-// A term made of the two before it: their sum, or either difference.
-enum class TwoTerms { Sum, EarlierMinusLater, LaterMinusEarlier };
-
-bool madeOfTwo(TwoTerms relation, Int earlier, Int later, Int& out)
-{
-    switch (relation) {
-    case TwoTerms::Sum:
-        return add(earlier, later, out);
-    case TwoTerms::EarlierMinusLater:
-        return sub(earlier, later, out);
-    case TwoTerms::LaterMinusEarlier:
-        return sub(later, earlier, out);
-    }
-    return false;
-}
-
 // The earlier of two terms, from the later one and the term they make.
 bool earlierOfTwo(TwoTerms relation, Int later, Int made, Int& out)
 {

@@ -742,19 +742,12 @@ Sample sampleCycle4(const Pattern& row, Draw& draw)
 
 namespace {
 
-enum TwoBefore { SumOfTwo, EarlierMinusLater, LaterMinusEarlier };
+constexpr std::array kTwoTerms{TwoTerms::Sum, TwoTerms::EarlierMinusLater, TwoTerms::LaterMinusEarlier};
 constexpr int kMaxListed = 3;
 
 bool madeOf(int kind, Int earlier, Int later, Int& out)
 {
-    switch (kind) {
-    case SumOfTwo:
-        return add(earlier, later, out);
-    case EarlierMinusLater:
-        return sub(earlier, later, out);
-    default:
-        return sub(later, earlier, out);
-    }
+    return madeOfTwo(static_cast<TwoTerms>(kind), earlier, later, out);
 }
 
 bool isMadePlace(int i, int phase)
@@ -821,7 +814,8 @@ void fitEveryOther(Fitting& fitting)
 {
     const int count = fitting.count();
     for (int phase = 0; phase < 2; ++phase) {
-        for (const int kind : {SumOfTwo, EarlierMinusLater, LaterMinusEarlier}) {
+        for (const TwoTerms relation : kTwoTerms) {
+            const auto kind = static_cast<int>(relation);
             int made = 0;
             bool holds = true;
             for (int i = 2 + phase; i < count && holds; i += 2, ++made) {
@@ -916,7 +910,7 @@ Sample sampleEveryOther(const Pattern& row, Draw& draw)
     sample.levels[0] = {&row, Params{}};
     Params& params = sample.levels[0].params;
     params.choice[0] = draw.coin() ? 1 : 0;
-    params.choice[1] = static_cast<int>(draw.pick(SumOfTwo, LaterMinusEarlier));
+    params.choice[1] = static_cast<int>(draw.pick(0, static_cast<Int>(kTwoTerms.size()) - 1));
     params.number[0] = whole(draw.pick(-30, 30));
     sample.levels[1] = simplePart(draw, sample.params);
     sample.params += 1;

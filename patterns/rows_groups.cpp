@@ -77,11 +77,9 @@ bool tripleOf(int relation, Int a, Int b, Int& out)
 {
     switch (relation) {
     case Sum:
-        return add(a, b, out);
     case FirstMinusSecond:
-        return sub(a, b, out);
     case SecondMinusFirst:
-        return sub(b, a, out);
+        return madeOfTwo(static_cast<TwoTerms>(relation), a, b, out);
     case Product:
         return mul(a, b, out);
     case FirstOverSecond:
