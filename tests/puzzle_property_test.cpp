@@ -268,6 +268,10 @@ std::vector<std::string> patternIds()
 
 INSTANTIATE_TEST_SUITE_P(Patterns, PuzzleProperty, testing::ValuesIn(patternIds()),
                          [](const testing::TestParamInfo<std::string>& param) { return param.param; });
+// Three series in turn leave no check on six terms: drawn as printed
+// puzzles only, which are long enough from nine terms on.
+INSTANTIATE_TEST_SUITE_P(LongPatterns, PuzzleProperty, testing::Values("interleaved3"),
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
 
 } // namespace
 } // namespace szamsor::patterns

@@ -148,16 +148,24 @@ TEST(ShortDevelopmentSet, OptionsNeverTakeAnAnswerAway)
             ++answered;
             const Int value = plain.best->values[0];
             Puzzle withOptions = puzzle;
-            if (!row.options.empty() && readOptions(row.options, withOptions) != ReadError::None) {
-                withOptions = puzzle; // options printed as pairs: random ones below
-            }
-            if (withOptions.optionCount > 0 &&
-                std::find(withOptions.options.begin(), withOptions.options.begin() + withOptions.optionCount, value) ==
-                    withOptions.options.begin() + withOptions.optionCount) {
-                withOptions.optionCount = 0; // the printed options lack it: random ones below
-            }
-            if (withOptions.optionCount == 0) {
+            ASSERT_EQ(readOptions(row.options, withOptions), ReadError::None) << name << ": " << row.options;
+            // The printed option that is the plain answer, in all its values.
+            const auto answerOption = [&] {
+                for (int i = 0; i < withOptions.optionCount; ++i) {
+                    bool same = true;
+                    for (int k = 0; k < withOptions.optionWidth; ++k) {
+                        same = same && withOptions.optionValue(i, k) == plain.best->values[static_cast<std::size_t>(k)];
+                    }
+                    if (same) {
+                        return i;
+                    }
+                }
+                return -1;
+            };
+            if (answerOption() < 0) {
+                // The printed options lack it: random ones around it.
                 withOptions.optionCount = 4;
+                withOptions.optionWidth = 1;
                 for (std::size_t i = 0; i < 4; ++i) {
                     withOptions.options[i] = value + static_cast<Int>(random() % 41) - 20;
                 }
@@ -167,11 +175,7 @@ TEST(ShortDevelopmentSet, OptionsNeverTakeAnAnswerAway)
             EXPECT_EQ(result.verdict, Verdict::Answered) << name << ": " << row.terms << " | " << row.options;
             if (result.best) {
                 EXPECT_EQ(valuesText(*result.best), valuesText(*plain.best)) << name << ": " << row.terms;
-                EXPECT_EQ(result.optionsRuledOut &
-                              (1U << static_cast<unsigned>(std::distance(
-                                   withOptions.options.begin(),
-                                   std::find(withOptions.options.begin(), withOptions.options.end(), value)))),
-                          0U)
+                EXPECT_EQ(result.optionsRuledOut & (1U << static_cast<unsigned>(answerOption())), 0U)
                     << "the answer's own option is not ruled out";
             }
         }

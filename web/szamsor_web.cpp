@@ -327,6 +327,12 @@ private:
             }
             return;
         case Family::Interleaved:
+            if (e.inner.size() == 3) {
+                for (std::size_t t = 0; t < 3; ++t) {
+                    addInner(e.inner[t], every(spans.first(n), t, 3), RowKind::Thread,
+                             w_.fill(PageWord::RowThread, std::to_string(t + 1)), "", "thread");
+                }
+            }
             if (e.inner.size() == 2) {
                 addInner(e.inner[0], every(spans.first(n), 0, 2), RowKind::Thread, PageWord::RowOdd, "", "odd");
                 addInner(e.inner[1], every(spans.first(n), 1, 2), RowKind::Thread, PageWord::RowEven, "", "even");
@@ -434,11 +440,16 @@ private:
     void addInner(const patterns::Explanation& inner, std::span<const Span> spans, RowKind kind, PageWord label,
                   std::string_view prefix, std::string_view rowKind)
     {
+        addInner(inner, spans, kind, std::string(w_(label)), prefix, rowKind);
+    }
+
+    void addInner(const patterns::Explanation& inner, std::span<const Span> spans, RowKind kind, std::string name,
+                  std::string_view prefix, std::string_view rowKind)
+    {
         if (rows_.size() >= kMaxRows) {
             return;
         }
         const std::size_t n = std::min(spans.size(), inner.sequence.size());
-        std::string name(w_(label));
         if (kind == RowKind::StepsOfSteps) {
             name = w_(PageWord::RowStepsOfSteps);
             rowKind = "stepsOfSteps";
@@ -669,14 +680,19 @@ std::string termsText(const patterns::Puzzle& puzzle, std::string_view separator
     return text;
 }
 
-std::string optionsText(const patterns::Puzzle& puzzle, std::string_view separator)
+// The options; an option of several unknown terms writes its numbers
+// joined by `inside` ("9 10", or "9%2010" in the address).
+std::string optionsText(const patterns::Puzzle& puzzle, std::string_view separator, std::string_view inside)
 {
     std::string text;
     for (int i = 0; i < puzzle.optionCount; ++i) {
         if (i > 0) {
             text += separator;
         }
-        text += intText(puzzle.options[static_cast<std::size_t>(i)]);
+        for (int k = 0; k < puzzle.optionWidth; ++k) {
+            text += k == 0 ? "" : inside;
+            text += intText(puzzle.optionValue(i, k));
+        }
     }
     return text;
 }
@@ -792,7 +808,7 @@ std::string toJson(const szamsor::advice::PuzzleAdvice& advice, patterns::Questi
         link += "&hibas";
     }
     if (puzzle.optionCount > 0) {
-        link += "&valasz=" + optionsText(puzzle, ",");
+        link += "&valasz=" + optionsText(puzzle, ",", "%20");
     }
     appendString(out, link);
     // Six integers answered by the chain alone have no reading of their own.

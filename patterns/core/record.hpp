@@ -62,7 +62,8 @@ struct Row {
     // and the seventh, or a printed puzzle of any length. Pairs and threes
     // have tests of their own: six terms of them never end on a made place,
     // and their free terms are taken as they are, so their parameters grow
-    // with the length.
+    // with the length. Three series in turn need nine terms or more, and are
+    // drawn as printed puzzles only.
     bool sampledAsSix;
     Family family;
 

@@ -16,53 +16,73 @@ bool generatePart(const Level& part, int count, Int* out)
     return count <= 0 || part.row->generate(&part, count, out);
 }
 
-// ---- Two series interleaved ------------------------------------------------------
-// The odd places hold one sequence and the even places another, each a
-// pattern of its own that leaves a check of its own: levels[1] and levels[2].
+// ---- Two or three series interleaved ------------------------------------------------
+// The places take turns between two series (odd and even places) or three
+// (places 1, 4, 7, ...; 2, 5, 8, ...; 3, 6, 9, ...): the row's variant. Each
+// is a pattern of its own that leaves a check of its own: levels[1] onwards.
+
+namespace {
+
+int seriesOf(const Row& row)
+{
+    return row.variant == 3 ? 3 : 2;
+}
+
+} // namespace
 
 void fitInterleaved(Fitting& fitting)
 {
-    Values odd;
-    Values even;
+    const int ways = seriesOf(fitting.row);
+    std::array<Values, 3> series;
     for (int i = 0; i < fitting.count(); ++i) {
-        (i % 2 == 0 ? odd : even).push(fitting.at(i));
+        series[static_cast<std::size_t>(i % ways)].push(fitting.at(i));
     }
-    const std::optional<Fit> oddFit = fitting.fitPart(odd.view(), odd.count - 1);
-    const std::optional<Fit> evenFit = oddFit ? fitting.fitPart(even.view(), even.count - 1) : std::nullopt;
-    if (!oddFit || !evenFit) {
+    std::array<Level, 3> parts{};
+    int params = 0;
+    bool allConstant = true;
+    for (int t = 0; t < ways; ++t) {
+        const Values& values = series[static_cast<std::size_t>(t)];
+        const std::optional<Fit> part = fitting.fitPart(values.view(), values.count - 1);
+        if (!part) {
+            return;
+        }
+        parts[static_cast<std::size_t>(t)] = part->levels[0];
+        params += part->params;
+        allConstant = allConstant && part->row().isConstant();
+    }
+    // Constants alone are a repeating block.
+    if (allConstant) {
         return;
     }
-    // Two constants are a repeating block.
-    if (oddFit->row().isConstant() && evenFit->row().isConstant()) {
-        return;
-    }
-    const std::array<Level, 2> parts{oddFit->levels[0], evenFit->levels[0]};
-    fitting.offerNested(Params{}, oddFit->params + evenFit->params, parts);
+    fitting.offerNested(Params{}, params, std::span(parts.data(), static_cast<std::size_t>(ways)));
 }
 
 bool generateInterleaved(const Level* levels, int count, Int* out)
 {
-    std::array<Int, kMaxLength> odd{};
-    std::array<Int, kMaxLength> even{};
-    if (!generatePart(levels[1], (count + 1) / 2, odd.data()) || !generatePart(levels[2], count / 2, even.data())) {
-        return false;
+    const int ways = seriesOf(*levels[0].row);
+    std::array<std::array<Int, kMaxLength>, 3> series{};
+    for (int t = 0; t < ways; ++t) {
+        if (!generatePart(levels[t + 1], (count + ways - 1 - t) / ways, series[static_cast<std::size_t>(t)].data())) {
+            return false;
+        }
     }
     for (int i = 0; i < count; ++i) {
-        out[i] = (i % 2 == 0 ? odd : even)[static_cast<std::size_t>(i / 2)];
+        out[i] = series[static_cast<std::size_t>(i % ways)][static_cast<std::size_t>(i / ways)];
     }
     return true;
 }
 
 void explainInterleaved(const Level* levels, int count, Explanation& out)
 {
-    const int odd = (count + 1) / 2;
-    out.inner = {explainLevel(&levels[1], odd), explainLevel(&levels[2], count / 2)};
-    // Each part's parameters fix its first values.
-    for (int i = 0; i < paramsOf(levels[1]); ++i) {
-        out.fixed.push_back(2 * i);
+    const int ways = seriesOf(*levels[0].row);
+    for (int t = 0; t < ways; ++t) {
+        out.inner.push_back(explainLevel(&levels[t + 1], (count + ways - 1 - t) / ways));
     }
-    for (int i = 0; i < paramsOf(levels[2]); ++i) {
-        out.fixed.push_back(2 * i + 1);
+    // Each series' parameters fix its first values.
+    for (int t = 0; t < ways; ++t) {
+        for (int i = 0; i < paramsOf(levels[t + 1]); ++i) {
+            out.fixed.push_back(t + ways * i);
+        }
     }
 }
 
@@ -539,7 +559,8 @@ void explainEveryOther(const Level* levels, int count, Explanation& out)
 
 int paramsOfInterleaved(const Level* levels)
 {
-    return paramsOf(levels[1]) + paramsOf(levels[2]);
+    const int ways = seriesOf(*levels[0].row);
+    return paramsOf(levels[1]) + paramsOf(levels[2]) + (ways == 3 ? paramsOf(levels[3]) : 0);
 }
 
 // The special places' value, and their step when they change.

@@ -408,9 +408,24 @@ ReadError readTerms(std::string_view text, Puzzle& out, ReadFailure* failure)
 ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
 {
     out.optionCount = 0;
+    out.optionWidth = 1;
     out.noneOfTheOthers = false;
+    // Every number as printed, and the groups they stand in: a group ends at
+    // a comma, a semicolon, a label or a word option, so that "9 10, 4 8"
+    // and "A) 9, 10 B) 4, 8" are two groups of two.
+    constexpr int kMostNumbers = kMaxOptions * kMaxUnknown;
+    std::array<Int, kMostNumbers> numbers{};
+    // Each number's group when groups end at commas and labels, and when
+    // they end at labels only.
+    std::array<int, kMostNumbers> groupOf{};
+    std::array<int, kMostNumbers> labelGroupOf{};
+    int numberCount = 0;
+    int group = -1;
+    int labelGroup = -1;
+    bool groupOpen = false;
+    bool labelGroupOpen = false;
     std::size_t pos = 0;
-    int place = 0;        // printed options so far, word options included
+    int place = 0;        // printed options so far, word options included, each number one
     bool inWords = false; // the previous term was a word of a word option
     const auto setOptionFailure = [&] {
         if (failure != nullptr) {
@@ -422,9 +437,9 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
         bool emptyBefore = false;
         std::string_view term = nextTermText(text, pos, emptyBefore);
         if (term.empty()) {
-            return ReadError::None;
+            break;
         }
-        // Words of one option are separated by spaces only.
+        // Words of one option, and numbers of one group, are separated by spaces only.
         const std::string_view between = text.substr(before, pos - term.size() - before);
         const bool spacesOnly = between.find_first_of(",;") == std::string_view::npos &&
                                 between.find("\xEF\xBC") == std::string_view::npos &&
@@ -438,6 +453,8 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
             return ReadError::NotANumber;
         }
         const std::size_t label = labelSize(term);
+        groupOpen = groupOpen && spacesOnly && label == 0;
+        labelGroupOpen = labelGroupOpen && label == 0;
         if (label > 0) {
             term.remove_prefix(label);
             inWords = false;
@@ -449,13 +466,19 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
         const Token token = readTerm(term, value);
         if (token == Token::Number) {
             inWords = false;
-            if (place == kMaxOptions) {
-                fail(failure, ReadError::TooMany, place + 1);
+            if (numberCount == kMostNumbers) {
+                fail(failure, ReadError::TooMany, kMaxOptions + 1);
                 setOptionFailure();
                 return ReadError::TooMany;
             }
             ++place;
-            out.options[static_cast<std::size_t>(out.optionCount++)] = value;
+            group += groupOpen ? 0 : 1;
+            labelGroup += labelGroupOpen ? 0 : 1;
+            groupOpen = true;
+            labelGroupOpen = true;
+            groupOf[static_cast<std::size_t>(numberCount)] = group;
+            labelGroupOf[static_cast<std::size_t>(numberCount)] = labelGroup;
+            numbers[static_cast<std::size_t>(numberCount++)] = value;
             continue;
         }
         if (token == Token::TooLarge || token == Token::TooLargeHex) {
@@ -474,19 +497,43 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
             }
             return ReadError::NotANumber;
         }
+        groupOpen = false;
+        labelGroupOpen = false;
         // A word: the start of a word option, or one more word of it.
         if (inWords && spacesOnly && label == 0) {
             continue;
-        }
-        if (place == kMaxOptions) {
-            fail(failure, ReadError::TooMany, place + 1);
-            setOptionFailure();
-            return ReadError::TooMany;
         }
         ++place;
         out.noneOfTheOthers = true;
         inWords = true;
     }
+    // Groups of as many numbers as the puzzle has unknown terms are options
+    // of all of them; otherwise each number is an option of the first.
+    const int width = out.question == Question::Unknown ? out.unknownCount() : 1;
+    const auto groupsOf = [&](const std::array<int, kMostNumbers>& groups) {
+        bool all = width > 1 && numberCount > 0 && numberCount % width == 0;
+        for (int n = 0; all && n < numberCount; ++n) {
+            all = groups[static_cast<std::size_t>(n)] == n / width;
+        }
+        return all;
+    };
+    const bool grouped = groupsOf(groupOf) || groupsOf(labelGroupOf);
+    const int wordOptions = place - numberCount;
+    const int optionCount = grouped ? numberCount / width : numberCount;
+    if (optionCount + wordOptions > kMaxOptions) {
+        fail(failure, ReadError::TooMany, kMaxOptions + 1);
+        setOptionFailure();
+        return ReadError::TooMany;
+    }
+    out.optionWidth = grouped ? width : 1;
+    out.optionCount = optionCount;
+    for (int n = 0; n < numberCount; ++n) {
+        const auto option = static_cast<std::size_t>(n / out.optionWidth);
+        const int k = n % out.optionWidth;
+        (k == 0 ? out.options[option] : out.optionRest[option][static_cast<std::size_t>(k - 1)]) =
+            numbers[static_cast<std::size_t>(n)];
+    }
+    return ReadError::None;
 }
 
 } // namespace szamsor::patterns

@@ -45,8 +45,20 @@ struct Puzzle {
     std::array<bool, kMaxTerms + 1> known{};
     int count = 0; // places, the unknown ones included
     Question question = Question::Unknown;
-    std::array<Int, kMaxOptions> options{};
+    std::array<Int, kMaxOptions> options{}; // each option's first number: the first unknown term's value
     int optionCount = 0;
+    // Options printed as groups, one number for each unknown term ("9 10,
+    // 4 8" for two): how many numbers an option has, and its numbers after
+    // the first (optionRest[i][0] is option i's value of the second one).
+    int optionWidth = 1;
+    std::array<std::array<Int, kMaxUnknown - 1>, kMaxOptions> optionRest{};
+
+    // Option i's value of unknown term k (0-based, below optionWidth).
+    [[nodiscard]] Int optionValue(int i, int k) const
+    {
+        const auto option = static_cast<std::size_t>(i);
+        return k == 0 ? options[option] : optionRest[option][static_cast<std::size_t>(k - 1)];
+    }
     // A printed option in words ("None of these", "Egyik sem"): it stands
     // for "none of the others" and is never an answer itself.
     bool noneOfTheOthers = false;
@@ -91,7 +103,10 @@ struct ReadFailure {
 // is left unspecified, and `failure`, when given, says why.
 ReadError readTerms(std::string_view text, Puzzle& out, ReadFailure* failure = nullptr);
 
-// Reads the answer options with the same separators and numbers. A label
+// Reads the answer options with the same separators and numbers. Read after
+// the terms: where the puzzle asks for several unknown terms and the numbers
+// stand in groups of that many, each group is one option ("9 10, 4 8",
+// "A) 9, 10 B) 4, 8"); otherwise each number is an option. A label
 // before an option ("A) 19", "(b) 24", "c)19", "D. 7", "E 9") is skipped; an option in
 // words ("None of these", "以上都不对") sets noneOfTheOthers. A word with a
 // digit in it is refused, never taken for a word option.

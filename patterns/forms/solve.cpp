@@ -28,6 +28,7 @@ constexpr Int kNearMisprint = 2; // a wrong term's own neighbours tried as the r
 constexpr int kMaxParams = 4;
 constexpr int kMaxLongParams = 6;
 constexpr int kLongChecks = 4;
+constexpr int kLongChecksWithOptions = 2;
 constexpr int kShortPuzzle = 6; // fewer known terms than this: a tie answers nothing
 
 using Fill = std::array<Int, kMaxGaps>;
@@ -86,8 +87,9 @@ void setChecks(Search& search, int knownCount, bool twoChecks, std::span<const I
     search.everyRow = everyRow;
     search.singleCheck = !twoChecks && (knownCount < kShortPuzzle || !options.empty() || everyRow);
     // A long puzzle may be read by more parameters, as long as four known
-    // terms check them.
-    const int limit = std::max(kMaxParams, std::min(kMaxLongParams, knownCount - kLongChecks));
+    // terms check them, or two and a printed option.
+    const int longChecks = options.empty() ? kLongChecks : kLongChecksWithOptions;
+    const int limit = std::max(kMaxParams, std::min(kMaxLongParams, knownCount - longChecks));
     search.maxParams = std::min(limit, knownCount - (search.singleCheck ? 1 : kMinChecks));
     search.options = options;
     search.wantRival = true;
@@ -626,13 +628,35 @@ PuzzleResult resultOf(const Result& result, const Frame& frame)
     return out;
 }
 
+// Whether option i is what the reading answers: its first value, or all
+// of them for an option printed as a group.
+bool answersOption(const Puzzle& puzzle, const Reading& reading, int i)
+{
+    for (int k = 0; k < std::min(puzzle.optionWidth, reading.valueCount); ++k) {
+        if (puzzle.optionValue(i, k) != reading.values[static_cast<std::size_t>(k)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool amongOptions(const Puzzle& puzzle, const Reading& reading)
+{
+    for (int i = 0; i < puzzle.optionCount; ++i) {
+        if (answersOption(puzzle, reading, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The printed options that the answer leaves out: every numeric option
-// other than the answer's first value.
+// other than the answer.
 std::uint8_t ruledOut(const Puzzle& puzzle, const Reading& reading)
 {
     std::uint8_t mask = 0;
     for (int i = 0; i < puzzle.optionCount; ++i) {
-        if (puzzle.options[static_cast<std::size_t>(i)] != reading.values[0]) {
+        if (!answersOption(puzzle, reading, i)) {
             mask = static_cast<std::uint8_t>(mask | (1U << static_cast<unsigned>(i)));
         }
     }
@@ -653,12 +677,14 @@ constexpr int kMostFixedOnOptionAlone = 3;
 PuzzleResult onOptionAlone(const Puzzle& puzzle, const Frame& frame, Memo& memo)
 {
     PuzzleResult out;
-    const int place = frame.asked[0];
     int bestParams = kMaxLength;
     for (int i = 0; i < puzzle.optionCount; ++i) {
         Puzzle filled = puzzle;
-        filled.value[static_cast<std::size_t>(place)] = puzzle.options[static_cast<std::size_t>(i)];
-        filled.known[static_cast<std::size_t>(place)] = true;
+        for (int a = 0; a < puzzle.optionWidth; ++a) {
+            const auto asked = static_cast<std::size_t>(frame.asked[static_cast<std::size_t>(a)]);
+            filled.value[asked] = puzzle.optionValue(i, a);
+            filled.known[asked] = true;
+        }
         Reader reader;
         reader.everyRow = true;
         reader.noRecurrence = true;
@@ -705,14 +731,13 @@ PuzzleResult solveUnknown(const Puzzle& puzzle, const SolveSettings& settings)
     reader.memo = &puzzleMemo();
     reader.everyRow = settings.everyPatternOnOneCheck && frame.knownCount < kShortPuzzle;
     PuzzleResult plain = resultOf(readFrame(frame, reader), frame);
-    const bool amongOptions = plain.verdict == Verdict::Answered &&
-                              std::find(options.begin(), options.end(), plain.best->values[0]) != options.end();
+    const bool plainAmongOptions = plain.verdict == Verdict::Answered && amongOptions(puzzle, *plain.best);
     // An answer outside the printed numbers stands too when an option in
     // words says "none of the others": that option is then the answer.
-    if (options.empty() || amongOptions || (plain.verdict == Verdict::Answered && puzzle.noneOfTheOthers)) {
+    if (options.empty() || plainAmongOptions || (plain.verdict == Verdict::Answered && puzzle.noneOfTheOthers)) {
         if (plain.best && !options.empty()) {
             plain.optionsRuledOut = ruledOut(puzzle, *plain.best);
-            plain.noneOfTheOthers = !amongOptions;
+            plain.noneOfTheOthers = !plainAmongOptions;
         }
         return plain;
     }
@@ -720,6 +745,15 @@ PuzzleResult solveUnknown(const Puzzle& puzzle, const SolveSettings& settings)
     reader.options = options;
     reader.everyRow = false;
     PuzzleResult out = resultOf(readFrame(frame, reader), frame);
+    // The search matches an option's first value; an option printed as a
+    // group must match in every value.
+    if (out.rival && !amongOptions(puzzle, *out.rival)) {
+        out.rival.reset();
+        out.verdict = out.best ? Verdict::Answered : out.verdict;
+    }
+    if (out.best && !amongOptions(puzzle, *out.best)) {
+        out = {};
+    }
     // A reading that answers outside the options is not overruled by one
     // that rests on an option alone.
     if (!out.best && plain.verdict != Verdict::Answered) {

@@ -12,8 +12,9 @@ Sample sampleInterleaved(const Row& row, Draw& draw)
 {
     Sample sample;
     sample.levels[0] = {&row, Params{}};
-    sample.levels[1] = simplePart(draw, sample.params);
-    sample.levels[2] = simplePart(draw, sample.params);
+    for (int t = 1; t <= (row.variant == 3 ? 3 : 2); ++t) {
+        sample.levels[static_cast<std::size_t>(t)] = simplePart(draw, sample.params);
+    }
     return sample;
 }
 

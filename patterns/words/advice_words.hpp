@@ -8,6 +8,7 @@
 //   words::adviceWords(language).reading(rule, answer, terms, 3, 2)
 #pragma once
 
+#include "exact/text.hpp"
 #include "patterns/exact.hpp"
 #include "patterns/words/language.hpp"
 
@@ -36,12 +37,25 @@
     X(answered, (std::string_view reading, std::string_view rival))                                                    \
     /* Two readings as simple that give different answers. */                                                          \
     X(ambiguous, (std::string_view one, std::string_view other))                                                       \
-    /* Printed options: those the answer rules out, and whether the option it lands on is its only check. */           \
-    X(optionsEvidence, (std::span<const patterns::Int> ruledOut, bool onOptionAlone))                                  \
+    /* Printed options: those the answer rules out (`width` numbers each), and whether the option */                 \
+    /* it lands on is its only check. */                                                                               \
+    X(optionsEvidence, (std::span<const patterns::Int> ruledOut, int width, bool onOptionAlone))                     \
     /* The answer is none of the printed numbers: the option in words that says so is the answer. */                   \
     X(noneOfTheOthers, ())
 
 namespace szamsor::words {
+
+// One printed option as the sentences name it: "19", or "(9, 10)" for an
+// option of several unknown terms.
+inline void appendOptionText(std::string& out, std::span<const patterns::Int> terms)
+{
+    out += terms.size() == 1 ? "" : "(";
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        out += i == 0 ? "" : ", ";
+        exact::appendIntegerText(out, terms[i]);
+    }
+    out += terms.size() == 1 ? "" : ")";
+}
 
 namespace hu {
 #define SZAMSOR_ADVICE_DECLARE(name, parameters) std::string name parameters;

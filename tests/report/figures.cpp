@@ -203,15 +203,7 @@ ShortFigures measureShort(const std::string& path)
         const std::vector<std::string> printed = words(terms);
         const auto known = std::count_if(printed.begin(), printed.end(), [](const std::string& t) { return t != "?"; });
         const std::string count = known <= 3 ? "<=3" : known <= 5 ? std::to_string(known) : "6+";
-        // Options that are pairs of values, for two unknowns, are not read as
-        // options; options in words ("None of these") are.
-        bool pairs = false;
-        std::istringstream items(options);
-        for (std::string item; std::getline(items, item, ',');) {
-            const std::vector<std::string> parts = words(item);
-            pairs = pairs || (parts.size() > 1 && std::all_of(parts.begin(), parts.end(), isNumber));
-        }
-        const bool singleOptions = !options.empty() && !pairs;
+        const bool withOptions = !options.empty();
         const auto measure = [&](std::map<std::string, Tally>& tally, const std::string& given, const char* mode) {
             const Verdict verdict = verdictOf(given, field(row, 3));
             for (const std::string& key : {count, kind, std::string("all")}) {
@@ -223,7 +215,7 @@ ShortFigures measureShort(const std::string& path)
             }
         };
         measure(figures.plain, givenAnswer(question, terms, advise(question, terms, {})), "without options");
-        if (singleOptions) {
+        if (withOptions) {
             const advice::PuzzleAdvice advice = advise(question, terms, options);
             // An answer that is none of the printed numbers is given as the
             // option in words, right when the key is that option.

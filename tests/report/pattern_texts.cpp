@@ -61,6 +61,10 @@ std::span<const PatternText> patternTexts()
         {.ids = "interleaved",
          .pattern = "odd and even places each follow a pattern of their own",
          .examples = "1 10 2 15 3 20 → 4"},
+        {.ids = "interleaved3",
+         .pattern = "three series take turns: places 1, 4, 7, …, places 2, 5, 8, … and places 3, 6, 9, … each follow a "
+                    "pattern of their own (nine terms or more)",
+         .examples = "2 9 23 3 8 25 4 7 27 → 5"},
         {.ids = "cycle3",
          .pattern = "three operations in turn",
          .examples = "1 5 10 30 34 39 → 117 (or 59: the step 10 → 30 is taken once)"},

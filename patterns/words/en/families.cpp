@@ -353,6 +353,15 @@ void clauseAlternateGrowing(std::string& out, const Explanation& e)
 
 void clauseInterleaved(std::string& out, const Explanation& e)
 {
+    if (e.inner.size() == 3) {
+        out += "three series take turns: at places 1, 4, 7, … ";
+        appendPart(out, e.inner[0]);
+        out += ", at places 2, 5, 8, … ";
+        appendPart(out, e.inner[1]);
+        out += ", at places 3, 6, 9, … ";
+        appendPart(out, e.inner[2]);
+        return;
+    }
     out += "two series take turns: at the odd places ";
     appendPart(out, e.inner[0]);
     out += ", at the even places ";

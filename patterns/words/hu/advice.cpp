@@ -122,15 +122,16 @@ std::string ambiguous(std::string_view one, std::string_view other)
     return text;
 }
 
-std::string optionsEvidence(std::span<const patterns::Int> ruledOut, bool onOptionAlone)
+std::string optionsEvidence(std::span<const patterns::Int> ruledOut, int width, bool onOptionAlone)
 {
     std::string text;
     if (!ruledOut.empty()) {
-        text = ruledOut.size() == 1 ? "A felkínált válaszok közül ez a szabály kizárja ezt: "
+        text = ruledOut.size() == static_cast<std::size_t>(width) ? "A felkínált válaszok közül ez a szabály kizárja ezt: "
                                     : "A felkínált válaszok közül ez a szabály kizárja ezeket: ";
-        for (std::size_t i = 0; i < ruledOut.size(); ++i) {
-            text += i == 0 ? "" : i + 1 == ruledOut.size() ? " és " : ", ";
-            exact::appendIntegerText(text, ruledOut[i]);
+        const std::size_t count = ruledOut.size() / static_cast<std::size_t>(width);
+        for (std::size_t i = 0; i < count; ++i) {
+            text += i == 0 ? "" : i + 1 == count ? " és " : ", ";
+            appendOptionText(text, ruledOut.subspan(i * static_cast<std::size_t>(width), static_cast<std::size_t>(width)));
         }
         text += '.';
     }

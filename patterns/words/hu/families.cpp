@@ -370,6 +370,15 @@ void clauseAlternateGrowing(std::string& out, const Explanation& e)
 
 void clauseInterleaved(std::string& out, const Explanation& e)
 {
+    if (e.inner.size() == 3) {
+        out += "három sorozat váltakozik, az 1., 4., 7., … helyen ";
+        appendPart(out, e.inner[0]);
+        out += ", a 2., 5., 8., … helyen ";
+        appendPart(out, e.inner[1]);
+        out += ", a 3., 6., 9., … helyen pedig ";
+        appendPart(out, e.inner[2]);
+        return;
+    }
     out += "két sorozat váltakozik, a páratlan helyeken ";
     appendPart(out, e.inner[0]);
     out += ", a páros helyeken pedig ";
