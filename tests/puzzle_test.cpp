@@ -177,7 +177,24 @@ INSTANTIATE_TEST_SUITE_P(Options, SolvingPuzzles,
                              SolveCase{"5 10 10 15 15", Question::Unknown, "", Verdict::Ambiguous, "", ""},
                              SolveCase{"5 10 10 15 15", Question::Unknown, "20, 25, 30", Verdict::Answered, "20", ""},
                              SolveCase{"5 10 10 15 15", Question::Unknown, "15, 25, 30", Verdict::Answered, "15", ""},
-                             SolveCase{"2 4 8 16", Question::Unknown, "30, 31, 33", Verdict::NoFit, "", ""}));
+                             SolveCase{"2 4 8 16", Question::Unknown, "30, 31, 33", Verdict::NoFit, "", ""},
+                             // Options of two unknown terms, printed as groups:
+                             // the answer must be one of them in both values.
+                             SolveCase{"20 20 17 17 14 14 11 ? ?", Question::Unknown, "8 8, 11 11, 11 14, 11 8",
+                                       Verdict::Answered, "11 8", "twice"},
+                             SolveCase{"20 20 17 17 14 14 11 ? ?", Question::Unknown, "A) 8, 8 B) 11, 8",
+                                       Verdict::Answered, "11 8", "twice"},
+                             SolveCase{"20 20 17 17 14 14 11 ? ?", Question::Unknown, "11 11, 11 14",
+                                       Verdict::NoFit, "", ""},
+                             // Three series in turn, each checked once, the
+                             // printed option checking the asked one.
+                             SolveCase{"2 9 23 3 8 25 4 ? 27", Question::Unknown, "7, 29, 23, 14, 20",
+                                       Verdict::Answered, "7", "interleaved3"},
+                             SolveCase{"40 39 38 44 34 44 48 29 50 ? ?", Question::Unknown,
+                                       "52 29, 58 23, 55 24, 54 27, 52 24", Verdict::Answered, "52 24",
+                                       "interleaved3"},
+                             SolveCase{"2 9 23 3 8 25 4 7 27 5 6 29", Question::Unknown, "", Verdict::Answered,
+                                       "6", "interleaved3"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Wrong, SolvingPuzzles,
@@ -266,7 +283,9 @@ TEST(OptionsEvidence, TheExplanationNamesTheOptionsRuledOut)
           // An answer outside the printed numbers stands when an option in
           // words says "none of the others".
           Case{"8 4 12 6 18 ? 27", "10, 12, 18, 24, None of these", "9", "10, 12, 18 and 24", false, true},
-          Case{"2 4 6 8 ?", "(a) 12 (b) 14 (c) Egyik sem", "10", "12 and 14", false, true}}) {
+          Case{"2 4 6 8 ?", "(a) 12 (b) 14 (c) Egyik sem", "10", "12 and 14", false, true},
+          // Options of two unknown terms are named as groups.
+          Case{"3 8 13 18 23 28 33 ? ?", "39 44, 38 43, 37 42", "38 43", "(39, 44) and (37, 42)", false}}) {
         const advice::PuzzleAdvice advice =
             advice::advisePuzzle(c.terms, Question::Unknown, c.options, runChain, Language::English);
         ASSERT_EQ(advice.answer, c.answer) << c.terms;

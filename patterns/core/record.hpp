@@ -167,6 +167,7 @@ enum class RecurrenceKind {
     SumAll,
     SumAllPlus,
     ProductAll,
+    CubePlus,
 };
 
 // ---- Typed parameters ----------------------------------------------------------------

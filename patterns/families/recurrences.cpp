@@ -82,7 +82,8 @@ bool productAddend(const Fitting& fitting, RecurrenceParams& typed)
 // of the previous plus a constant; SquareBefore: the square of the one two
 // back plus the previous; Skip3: the ones two and three back added; SumAll:
 // the sum of every previous element, SumAllPlus: plus a constant;
-// ProductAll: the product of every previous element.
+// ProductAll: the product of every previous element; CubePlus: the cube of
+// the previous plus a constant.
 // Parameters: the start elements, then c, c and its growth, or a and b.
 constexpr std::array kKinds = std::to_array<KindRow>({
     {.kind = RecurrenceKind::Sum2,
@@ -264,6 +265,34 @@ constexpr std::array kKinds = std::to_array<KindRow>({
      .firstFits = [](const Fitting& f) { return at(f, 2) == at(f, 0) * at(f, 1); },
      .fit = offerStart<2>,
      .next = [](const Step& s, const RecurrenceParams&, Int& value) { return add(s.total, 0, value); }},
+    {.kind = RecurrenceKind::CubePlus,
+     .start = 1,
+     .sumsAll = false,
+     .multipliesAll = false,
+     // e1 - e0³ = e2 - e1³, in 128 bits where the cubes fit; larger cubes
+     // leave the 64-bit range and the fit refuses them.
+     .firstFits =
+         [](const Fitting& f) {
+             constexpr Int kCubeRoot = 2097151; // the largest whose cube fits 64 bits
+             return at(f, 0) >= -kCubeRoot && at(f, 0) <= kCubeRoot && at(f, 1) >= -kCubeRoot &&
+                    at(f, 1) <= kCubeRoot &&
+                    at(f, 2) - at(f, 1) * at(f, 1) * at(f, 1) == at(f, 1) - at(f, 0) * at(f, 0) * at(f, 0);
+         },
+     .fit =
+         [](Fitting& fitting, RecurrenceParams& typed) {
+             // e1 = e0³ + c.
+             Int cube = 0;
+             if (!mul(fitting.at(0), fitting.at(0), cube) || !mul(cube, fitting.at(0), cube) ||
+                 !sub(fitting.at(1), cube, typed.addend) || typed.addend == 0) {
+                 return;
+             }
+             offerTyped(fitting, typed, 2);
+         },
+     .next =
+         [](const Step& s, const RecurrenceParams& typed, Int& value) {
+             return mul(s.previous, s.previous, value) && mul(value, s.previous, value) &&
+                    add(value, typed.addend, value);
+         }},
 });
 
 constexpr bool inKindOrder()
@@ -273,7 +302,7 @@ constexpr bool inKindOrder()
             return false;
         }
     }
-    return kKinds.size() == static_cast<std::size_t>(RecurrenceKind::ProductAll) + 1;
+    return kKinds.size() == static_cast<std::size_t>(RecurrenceKind::CubePlus) + 1;
 }
 static_assert(inKindOrder(), "one row a kind, in the order of RecurrenceKind");
 

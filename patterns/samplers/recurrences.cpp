@@ -51,6 +51,12 @@ Sample sampleRecurrence(const Row& row, Draw& draw)
         typed.start[0] = draw.pick(-1, 2);
         typed.addend = draw.nonzero(-2, 2);
         return single(levelWith(row, typed), 2);
+    case RecurrenceKind::CubePlus:
+        // Cubes leave the 32-bit range within a few elements: -1 with +1, or
+        // 1 with -1, keep seven of them within it (-1 0 1 2 9 730 389017001).
+        typed.start[0] = draw.coin() ? 1 : -1;
+        typed.addend = -typed.start[0];
+        return single(levelWith(row, typed), 2);
     case RecurrenceKind::SquareBefore:
         typed.start[0] = draw.pick(1, 4);
         typed.start[1] = draw.pick(2, 6);

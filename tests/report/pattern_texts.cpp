@@ -64,7 +64,7 @@ std::span<const PatternText> patternTexts()
         {.ids = "interleaved3",
          .pattern = "three series take turns: places 1, 4, 7, …, places 2, 5, 8, … and places 3, 6, 9, … each follow a "
                     "pattern of their own (nine terms or more)",
-         .examples = "2 9 23 3 8 25 4 7 27 → 5"},
+         .examples = "2 9 23 3 8 25 4 7 27 5 ? → 6"},
         {.ids = "cycle3",
          .pattern = "three operations in turn",
          .examples = "1 5 10 30 34 39 → 117 (or 59: the step 10 → 30 is taken once)"},
@@ -81,9 +81,9 @@ std::span<const PatternText> patternTexts()
          .pattern =
              "every third place holds a constant (or an arithmetic series) between the elements of another pattern",
          .examples = "1 2 100 3 4 100 → 5"},
-        {.ids = "squareplus",
-         .pattern = "the square of the previous plus a constant",
-         .examples = "0 1 2 5 26 677 → 458330"},
+        {.ids = "squareplus cubeplus",
+         .pattern = "the square, or the cube, of the previous plus a constant",
+         .examples = "0 1 2 5 26 677 → 458330; 1 0 -1 -2 -9 -730 → -389017001"},
         {.ids = "squarebefore",
          .pattern = "the square of the one two back plus the previous",
          .examples = "2 3 7 16 65 321 → 4546"},

@@ -241,6 +241,10 @@ void clauseRecurrence(std::string& out, const Explanation& e)
         out += "from the second term on, each term is ";
         appendPlus(out, typed.addend, "the square of the previous one");
         return;
+    case RecurrenceKind::CubePlus:
+        out += "from the second term on, each term is ";
+        appendPlus(out, typed.addend, "the cube of the previous one");
+        return;
     default:
         break;
     }
@@ -283,6 +287,7 @@ void clauseRecurrence(std::string& out, const Explanation& e)
     case RecurrenceKind::Sum3:
     case RecurrenceKind::Skip3:
     case RecurrenceKind::SquarePlus:
+    case RecurrenceKind::CubePlus:
         break;
     }
     // a · previous + b · the one before.

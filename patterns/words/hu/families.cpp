@@ -250,6 +250,10 @@ void clauseRecurrence(std::string& out, const Explanation& e)
         out += "a második elemtől kezdve minden elem ";
         appendPlus(out, typed.addend, "az előző elem négyzete");
         return;
+    case RecurrenceKind::CubePlus:
+        out += "a második elemtől kezdve minden elem ";
+        appendPlus(out, typed.addend, "az előző elem köbe");
+        return;
     default:
         break;
     }
@@ -293,6 +297,7 @@ void clauseRecurrence(std::string& out, const Explanation& e)
     case RecurrenceKind::Sum3:
     case RecurrenceKind::Skip3:
     case RecurrenceKind::SquarePlus:
+    case RecurrenceKind::CubePlus:
         break;
     }
     // a · previous + b · the one before.
