@@ -106,6 +106,10 @@ std::optional<Fit> Fitting::searchBelow(std::span<const Int> values, int maxPara
     Search below;
     below.maxParams = maxParams;
     below.partsOnly = partsOnly;
+    // A part of a layout is generated as far as the layout needs it: a
+    // series that does not continue in integers (28 14 7, halved) may still
+    // hold places that are all known.
+    below.extra = partsOnly ? 0 : below.extra;
     below.memo = search_.memo;
     runSearch(values, depth + 1, below);
     if (entry != nullptr) {
