@@ -81,14 +81,18 @@ Frame frameOf(const Puzzle& puzzle, int extraUnknown)
 }
 
 // The rules for how many checks a reading leaves.
-void setChecks(Search& search, int knownCount, bool twoChecks, std::span<const Int> options, bool everyRow)
+void setChecks(Search& search, int knownCount, bool twoChecks, std::span<const Int> options, bool everyRow,
+               bool optionKnown)
 {
     search.knownCount = knownCount;
     search.everyRow = everyRow;
     search.singleCheck = !twoChecks && (knownCount < kShortPuzzle || !options.empty() || everyRow);
     // A long puzzle may be read by more parameters, as long as four known
-    // terms check them, or two and a printed option.
-    const int longChecks = options.empty() ? kLongChecks : kLongChecksWithOptions;
+    // terms check them, or two and a printed option (searched for, or
+    // written in as a known term).
+    const int longChecks = optionKnown ? kLongChecksWithOptions + 1
+                           : options.empty() ? kLongChecks
+                                             : kLongChecksWithOptions;
     const int limit = std::max(kMaxParams, std::min(kMaxLongParams, knownCount - longChecks));
     search.maxParams = std::min(limit, knownCount - (search.singleCheck ? 1 : kMinChecks));
     search.options = options;
@@ -502,7 +506,8 @@ Fill fillOf(const Fit& fit, const Frame& frame)
 struct Reader {
     bool twoChecks = false;
     std::span<const Int> options;
-    bool everyRow = false; // every pattern may leave a single check
+    bool everyRow = false;    // every pattern may leave a single check
+    bool optionKnown = false; // a printed option is written in as a known term
     bool noRecurrence = false;
     int maxParams = kMaxLength;
     bool gather = true;           // the candidates from the series around the gaps
@@ -527,7 +532,7 @@ Memo& puzzleMemo()
 Result readFrame(const Frame& frame, const Reader& reader)
 {
     Search search;
-    setChecks(search, frame.knownCount, reader.twoChecks, reader.options, reader.everyRow);
+    setChecks(search, frame.knownCount, reader.twoChecks, reader.options, reader.everyRow, reader.optionKnown);
     search.maxParams = std::min(search.maxParams, reader.maxParams);
     search.known = std::span(frame.known.data(), static_cast<std::size_t>(frame.length));
     search.asked = std::span(frame.asked.data(), static_cast<std::size_t>(frame.askedCount));
@@ -687,6 +692,7 @@ PuzzleResult onOptionAlone(const Puzzle& puzzle, const Frame& frame, Memo& memo)
         }
         Reader reader;
         reader.everyRow = true;
+        reader.optionKnown = true;
         reader.noRecurrence = true;
         reader.memo = &memo;
         const Result result = readFrame(frameOf(filled, -1), reader);
