@@ -242,6 +242,11 @@ TEST(ReaderOptions, GroupsOfAsManyNumbersAsUnknownTermsAreOneOption)
              Case{"1 2 3 ? ?", "A) 4, 5 B) 6, 7 C) None of these", 2, {{4, 5}, {6, 7}}, true},
              Case{"1 2 3 ? ?", "(a) 4 5 (b) 6 7", 2, {{4, 5}, {6, 7}}},
              Case{"1 ? 3 4 ? ?", "2 5 6, 0 5 7", 3, {{2, 5, 6}, {0, 5, 7}}},
+             // Groups in brackets, and numbers joined by a word.
+             Case{"1 2 3 ? ?", "(4, 5), (6, 7), [8 9]", 2, {{4, 5}, {6, 7}, {8, 9}}},
+             Case{"1 2 3 ? ?", "A) 4 and 5 B) 6 & 7 C) 8 és 9", 2, {{4, 5}, {6, 7}, {8, 9}}},
+             // A joining word is no option in words.
+             Case{"1 2 3 ?", "4 and 5", 1, {{4}, {5}}},
              // Single numbers, or groups of another size: options of the first unknown term.
              Case{"1 2 3 ? ?", "4, 5, 6", 1, {{4}, {5}, {6}}},
              Case{"1 2 3 ? ?", "4 5 6 7", 1, {{4}, {5}, {6}, {7}}},

@@ -6,6 +6,7 @@
 #include "exact/text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -247,6 +248,26 @@ std::size_t labelSize(std::string_view term)
     return term.size() == 1 && isLetter(term[0]) ? 1 : 0;
 }
 
+// A term without the brackets around it, or at either end of it ("(9",
+// "10)", "[9]").
+std::string_view bracketsStripped(std::string_view term)
+{
+    if (!term.empty() && (term.front() == '(' || term.front() == '[')) {
+        term.remove_prefix(1);
+    }
+    if (!term.empty() && (term.back() == ')' || term.back() == ']')) {
+        term.remove_suffix(1);
+    }
+    return term;
+}
+
+// A word that joins the numbers of one option: "9 and 10", "9 & 10".
+bool isJoiner(std::string_view term)
+{
+    static constexpr std::array<std::string_view, 7> kJoiners{"and", "&", "és", "et", "und", "и", "和"};
+    return std::find(kJoiners.begin(), kJoiners.end(), term) != kJoiners.end();
+}
+
 } // namespace
 
 std::size_t separatorSize(std::string_view text, bool commasOnly)
@@ -462,8 +483,23 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
                 continue;
             }
         }
+        // A group may stand in brackets, "(9, 10)" or "[9 10]": the brackets
+        // open and close it as a label would.
+        bool closes = false;
         Int value = 0;
+        if (const std::string_view inside = bracketsStripped(term); inside.size() < term.size() &&
+                                                                   readTerm(inside, value) == Token::Number) {
+            const bool opens = term.front() == '(' || term.front() == '[';
+            groupOpen = groupOpen && !opens;
+            labelGroupOpen = labelGroupOpen && !opens;
+            closes = term.back() == ')' || term.back() == ']';
+            term = inside;
+        }
         const Token token = readTerm(term, value);
+        // "9 and 10": a word that joins two numbers of one group.
+        if (token == Token::NotANumber && groupOpen && spacesOnly && isJoiner(term)) {
+            continue;
+        }
         if (token == Token::Number) {
             inWords = false;
             if (numberCount == kMostNumbers) {
@@ -479,6 +515,8 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
             groupOf[static_cast<std::size_t>(numberCount)] = group;
             labelGroupOf[static_cast<std::size_t>(numberCount)] = labelGroup;
             numbers[static_cast<std::size_t>(numberCount++)] = value;
+            groupOpen = groupOpen && !closes;
+            labelGroupOpen = labelGroupOpen && !closes;
             continue;
         }
         if (token == Token::TooLarge || token == Token::TooLargeHex) {
