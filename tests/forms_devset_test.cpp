@@ -43,7 +43,7 @@ TEST(FormsDevelopmentSet, EveryKindKeepsItsRightAnswers)
                                     // 1324 1437 1549 ? with 1660 among its options: steps
                                     // 113, 112 read on to 1660, where the key says 1650.
                                     {"next after 3-5", {87, 1}},
-                                    {"next after 6+", {4, 0}},
+                                    {"next after 6+", {5, 0}},
                                     {"next two", {8, 1}},
                                     {"missing", {33, 0}},
                                     {"two missing", {7, 0}},
@@ -64,10 +64,10 @@ TEST(ShortDevelopmentSet, KeepsItsRightAnswersWithAndWithoutOptions)
     }
     expectFloors(figures.plain, {
                                     {"<=3", {5, 0}},
-                                    {"4", {59, 10}},
+                                    {"4", {59, 9}},
                                     {"5", {86, 2}},
                                     {"6+", {81, 6}},
-                                    {"terms", {226, 9}},
+                                    {"terms", {226, 8}},
                                     {"digits", {5, 1}},
                                     {"neither", {0, 8}},
                                 });
@@ -75,10 +75,10 @@ TEST(ShortDevelopmentSet, KeepsItsRightAnswersWithAndWithoutOptions)
     // which gives the printed option 3121: a wrong answer of a "neither" row.
     expectFloors(figures.options, {
                                       {"<=3", {8, 0}},
-                                      {"4", {56, 11}},
-                                      {"5", {67, 0}},
-                                      {"6+", {41, 1}},
-                                      {"terms", {169, 3}},
+                                      {"4", {57, 10}},
+                                      {"5", {68, 0}},
+                                      {"6+", {56, 1}},
+                                      {"terms", {186, 2}},
                                       {"digits", {3, 0}},
                                       {"neither", {0, 9}},
                                   });

@@ -33,6 +33,10 @@ int seriesOf(const Row& row)
 void fitInterleaved(Fitting& fitting)
 {
     const int ways = seriesOf(fitting.row);
+    // Three series need three values each: two say nothing of a series.
+    if (ways == 3 && fitting.count() < 9) {
+        return;
+    }
     std::array<Values, 3> series;
     for (int i = 0; i < fitting.count(); ++i) {
         series[static_cast<std::size_t>(i % ways)].push(fitting.at(i));
