@@ -185,6 +185,14 @@ TEST(ReaderOptions, ReadLabelsWordsAndRefuseWhatIsNoOption)
              Case{"A) 19 B) 24 C) Egyik sem", {19, 24}, true},
              Case{"19，24，以上都不对", {19, 24}, true},
              Case{"None of these, 19", {19}, true},
+             // Full-width and circled labels, numbered labels in order, and
+             // "/" between options.
+             Case{"①38 ②40 ③42", {38, 40, 42}, false},
+             Case{"A．38 B：40 （C）42", {38, 40, 42}, false},
+             Case{"1) 38 2) 40 3.42", {38, 40, 42}, false},
+             Case{"(1) 38 (2) 40 (3) None of these", {38, 40}, true},
+             Case{"(1) 38 (3) 40", {38, 3, 40}, false},
+             Case{"38 / 40 | 42", {38, 40, 42}, false},
              Case{"", {}, false},
          }) {
         Puzzle puzzle;

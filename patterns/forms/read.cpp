@@ -236,16 +236,57 @@ bool isLetter(char c)
 }
 
 // The size of an option's label at the start of `term`: "(a)", "a)", "a.",
-// "a:" or a single letter alone.
+// "a:" or a single letter alone, the full-width forms too ("（A）", "A．",
+// "A："), or a circled number ("①" to "⑳").
 std::size_t labelSize(std::string_view term)
 {
+    constexpr std::string_view kOpen = "\xEF\xBC\x88";  // （
+    constexpr std::string_view kClose = "\xEF\xBC\x89"; // ）
+    constexpr std::array<std::string_view, 3> kWideAfter{kClose, "\xEF\xBC\x8E", "\xEF\xBC\x9A"}; // ） ． ：
     if (term.size() >= 3 && term[0] == '(' && isLetter(term[1]) && term[2] == ')') {
         return 3;
+    }
+    if (term.starts_with(kOpen) && term.size() > kOpen.size() && isLetter(term[kOpen.size()]) &&
+        term.substr(kOpen.size() + 1).starts_with(kClose)) {
+        return kOpen.size() + 1 + kClose.size();
     }
     if (term.size() >= 2 && isLetter(term[0]) && (term[1] == ')' || term[1] == '.' || term[1] == ':')) {
         return 2;
     }
+    if (term.size() >= 2 && isLetter(term[0])) {
+        for (const std::string_view after : kWideAfter) {
+            if (term.substr(1).starts_with(after)) {
+                return 1 + after.size();
+            }
+        }
+    }
+    // ① to ⑳: U+2460 to U+2473.
+    if (term.size() >= 3 && term[0] == '\xE2' && term[1] == '\x91' && static_cast<unsigned char>(term[2]) >= 0xA0 &&
+        static_cast<unsigned char>(term[2]) <= 0xB3) {
+        return 3;
+    }
     return term.size() == 1 && isLetter(term[0]) ? 1 : 0;
+}
+
+// The size of a numbered label at the start of `term` ("(2)", "2)", "2."),
+// when its number is `expected`: the options are numbered from 1 in order,
+// which tells such a label from a number in brackets.
+std::size_t numberLabelSize(std::string_view term, int expected)
+{
+    const bool bracketed = term.starts_with('(');
+    const std::size_t digits = bracketed ? 1 : 0;
+    std::size_t end = digits;
+    while (end < term.size() && end < digits + 2 && term[end] >= '0' && term[end] <= '9') {
+        ++end;
+    }
+    if (end == digits || end >= term.size() || (bracketed ? term[end] != ')' : term[end] != ')' && term[end] != '.')) {
+        return 0;
+    }
+    int number = 0;
+    for (std::size_t i = digits; i < end; ++i) {
+        number = number * 10 + (term[i] - '0');
+    }
+    return number == expected ? end + 1 : 0;
 }
 
 // A term without the brackets around it, or at either end of it ("(9",
@@ -447,6 +488,7 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
     bool labelGroupOpen = false;
     std::size_t pos = 0;
     int place = 0;        // printed options so far, word options included, each number one
+    int numberLabels = 0; // numbered labels so far ("(1)", "2)")
     bool inWords = false; // the previous term was a word of a word option
     const auto setOptionFailure = [&] {
         if (failure != nullptr) {
@@ -473,7 +515,15 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
             }
             return ReadError::NotANumber;
         }
-        const std::size_t label = labelSize(term);
+        // "/" and "|" between options stand for a comma.
+        if (term == "/" || term == "|") {
+            groupOpen = false;
+            continue;
+        }
+        std::size_t label = labelSize(term);
+        if (label == 0 && (label = numberLabelSize(term, numberLabels + 1)) > 0) {
+            ++numberLabels;
+        }
         groupOpen = groupOpen && spacesOnly && label == 0;
         labelGroupOpen = labelGroupOpen && label == 0;
         if (label > 0) {

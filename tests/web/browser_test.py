@@ -339,6 +339,12 @@ class Page(unittest.TestCase):
         # A link followed inside the page answers at once.
         self.driver.execute_script("location.hash = '#3,5,9,17,?,?'")
         self.wait_answer("33 65")
+        # Options of two unknown terms are groups, linked as they were read.
+        self.type_puzzle(Puzzle("options", "3 8 13 18 23 28 33 ? ?".split(), options=["39 44", "38 43"]))
+        self.wait_answer("38 43")
+        self.assertEqual(self.shown()["rawHash"], "#3,8,13,18,23,28,33,?,?&valasz=39%2044,38%2043")
+        self.browser.open(self.url + "#3,8,13,18,23,28,33,?,?&valasz=39%2044,38%2043")
+        self.wait_answer("38 43")
 
     def test_examples_fill_the_field(self):
         buttons = self.driver.find_elements(By.CSS_SELECTOR, "button.example")
@@ -513,7 +519,8 @@ class Page(unittest.TestCase):
         ]
         # Layouts show the part that follows a pattern where it stands.
         for address, row in (("#5,5,7,7,11,11", ["values", "értékek", "5", "7", "11", "13"]),
-                             ("#1,2,100,3,4,100", ["others", "a többi hely", "1", "2", "3", "4", "5"])):
+                             ("#1,2,100,3,4,100", ["others", "a többi hely", "1", "2", "3", "4", "5"]),
+                             ("#2,9,23,3,8,25,4,7,27,5,?", ["thread", "2. szál", "9", "8", "7", "6"])):
             with self.subTest(address=address):
                 self.browser.open(self.url + address)
                 self.browser.wait_for("return !document.getElementById('solution').hidden")

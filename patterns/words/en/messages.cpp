@@ -37,10 +37,10 @@ reproduces all six numbers, and otherwise a more general pattern that does.
 With --suggest, prints the answer szamsor considers most likely. Six
 numbers: the chain's seventh element when its rule reproduces all six,
 else that of the simplest general pattern that does. A printed puzzle of 3
-to 16 terms, at most two of them unknown: "_", "?", "…" or "..." marks an
-unknown term ("_" needs no quoting in the shell); one at the end asks for
-the next term, two for the next two, and without any mark the next term is
-asked. Several answers are printed on one line, separated by spaces. When
+to 16 terms, at most four of them unknown and two before the last known
+one: "_", "?", "…" or "..." marks an unknown term ("_" needs no quoting in
+the shell); one at the end asks for the next term, two for the next two,
+and without any mark the next term is asked. Several answers are printed on one line, separated by spaces. When
 equally simple readings of a short puzzle disagree, nothing is answered
 (--explain names them).
 
@@ -48,9 +48,10 @@ With --wrong, finds the one wrong term of a printed puzzle and prints its
 place (1-based) and its correct value, e.g. "4 8".
 
 With --options, only a reading whose answer is one of the printed answer
-options (at most 8, separated by commas) answers. Labels such as "A)" or
-"(b)" are skipped, and an option in words ("None of these") stands for
-none of the others.
+options (at most 8, separated by commas) answers; for several unknown
+terms, an option may give all of them ("38 43, 39 44"). Labels such as
+"A)", "(b)" or "(1)" are skipped, and an option in words ("None of these")
+stands for none of the others.
 
 Without numbers, reads one sequence per line from standard input (six
 numbers separated by spaces, tabs or commas) and writes one tab-separated

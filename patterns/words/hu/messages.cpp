@@ -57,8 +57,9 @@ amely kiadja.
 A --suggest a legvalószínűbb választ írja ki. Hat számnál a lánc hetedik
 elemét, ha a szabálya mind a hatot kiadja, különben a legegyszerűbb
 általános szabályét, amely kiadja. Egy 3–16 elemű feladatban legfeljebb
-két elem lehet ismeretlen, a jele „_”, „?”, „…” vagy „...” (a „_”-t nem
-kell idézőjelbe tenni a parancssorban); a végén álló jel a következő
+négy elem lehet ismeretlen, az utolsó ismert elem előtt legfeljebb kettő,
+a jele „_”, „?”, „…” vagy „...” (a „_”-t nem kell idézőjelbe tenni a
+parancssorban); a végén álló jel a következő
 elemet kérdezi, két jel a következő kettőt, jel nélkül a következő elem a
 kérdés. Több választ egy sorba ír, szóközzel elválasztva. Ha egy rövid
 feladat ugyanolyan egyszerű olvasatai mást adnak, nincs válasz (a
@@ -68,9 +69,10 @@ A --wrong megkeresi a feladat egyetlen hibás elemét, és kiírja a helyét
 (1-től számolva) és a helyes értékét, például „4 8”.
 
 A --options mellett csak olyan olvasat válaszol, amelynek válasza a
-felkínált válaszok (legfeljebb 8, vesszővel elválasztva) egyike. Az „A)”
-vagy „(b)” jelölést átugorja, a szavakkal írt válasz („Egyik sem”) a
-többi közül egyiket sem jelenti.
+felkínált válaszok (legfeljebb 8, vesszővel elválasztva) egyike; több
+ismeretlen elemnél egy válasz mindegyiket megadhatja („38 43, 39 44”). Az
+„A)”, „(b)” vagy „(1)” jelölést átugorja, a szavakkal írt válasz („Egyik
+sem”) a többi közül egyiket sem jelenti.
 
 Számok nélkül a standard bemenetről soronként egy sorozatot olvas (hat
 számot szóközzel, tabulátorral vagy vesszővel elválasztva), és minden

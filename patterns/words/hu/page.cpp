@@ -143,7 +143,7 @@ std::string_view hungarianPageWord(PageWord word)
     case PageWord::RowEven:
         return "páros helyek";
     case PageWord::RowThread:
-        return "{1} szál";
+        return "{1}. szál";
     case PageWord::RowSizes:
         return "nagyságok";
     case PageWord::RowValues:
