@@ -82,7 +82,7 @@ std::string explanationOf(const patterns::Puzzle& puzzle, const patterns::Puzzle
                                result.rival ? readingWords(puzzle, *result.rival, language) : std::string());
         // With printed options: which of them the answer rules out, and
         // whether the option it lands on is all it rests on.
-        std::array<Int, patterns::kMaxOptions * patterns::kMaxUnknown> ruledOut{};
+        std::array<Int, static_cast<std::size_t>(patterns::kMaxOptions * patterns::kMaxUnknown)> ruledOut{};
         std::size_t count = 0;
         for (int i = 0; i < puzzle.optionCount; ++i) {
             if ((result.optionsRuledOut & (1U << static_cast<unsigned>(i))) != 0) {
@@ -93,8 +93,8 @@ std::string explanationOf(const patterns::Puzzle& puzzle, const patterns::Puzzle
         }
         if (count > 0 || result.onOptionAlone) {
             text += '\n';
-            text += sentences.optionsEvidence(std::span(ruledOut.data(), count), puzzle.optionWidth,
-                                              result.onOptionAlone);
+            text +=
+                sentences.optionsEvidence(std::span(ruledOut.data(), count), puzzle.optionWidth, result.onOptionAlone);
         }
         if (result.noneOfTheOthers) {
             text += ' ';

@@ -171,30 +171,28 @@ INSTANTIATE_TEST_SUITE_P(
                     SolveCase{"2 3 5 ? 11 13", Question::Unknown, "", Verdict::Answered, "7", "primes"},
                     SolveCase{"7 10 8 11 ? 12", Question::Unknown, "", Verdict::Answered, "9", ""}));
 
-INSTANTIATE_TEST_SUITE_P(Options, SolvingPuzzles,
-                         testing::Values(
-                             // Each value once more than the one before, or each value twice.
-                             SolveCase{"5 10 10 15 15", Question::Unknown, "", Verdict::Ambiguous, "", ""},
-                             SolveCase{"5 10 10 15 15", Question::Unknown, "20, 25, 30", Verdict::Answered, "20", ""},
-                             SolveCase{"5 10 10 15 15", Question::Unknown, "15, 25, 30", Verdict::Answered, "15", ""},
-                             SolveCase{"2 4 8 16", Question::Unknown, "30, 31, 33", Verdict::NoFit, "", ""},
-                             // Options of two unknown terms, printed as groups:
-                             // the answer must be one of them in both values.
-                             SolveCase{"20 20 17 17 14 14 11 ? ?", Question::Unknown, "8 8, 11 11, 11 14, 11 8",
-                                       Verdict::Answered, "11 8", "twice"},
-                             SolveCase{"20 20 17 17 14 14 11 ? ?", Question::Unknown, "A) 8, 8 B) 11, 8",
-                                       Verdict::Answered, "11 8", "twice"},
-                             SolveCase{"20 20 17 17 14 14 11 ? ?", Question::Unknown, "11 11, 11 14",
-                                       Verdict::NoFit, "", ""},
-                             // Three series in turn, each checked once, the
-                             // printed option checking the asked one.
-                             SolveCase{"2 9 23 3 8 25 4 ? 27", Question::Unknown, "7, 29, 23, 14, 20",
-                                       Verdict::Answered, "7", "interleaved3"},
-                             SolveCase{"40 39 38 44 34 44 48 29 50 ? ?", Question::Unknown,
-                                       "52 29, 58 23, 55 24, 54 27, 52 24", Verdict::Answered, "52 24",
-                                       "interleaved3"},
-                             SolveCase{"2 9 23 3 8 25 4 7 27 5 6 29", Question::Unknown, "", Verdict::Answered,
-                                       "6", "interleaved3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Options, SolvingPuzzles,
+    testing::Values(
+        // Each value once more than the one before, or each value twice.
+        SolveCase{"5 10 10 15 15", Question::Unknown, "", Verdict::Ambiguous, "", ""},
+        SolveCase{"5 10 10 15 15", Question::Unknown, "20, 25, 30", Verdict::Answered, "20", ""},
+        SolveCase{"5 10 10 15 15", Question::Unknown, "15, 25, 30", Verdict::Answered, "15", ""},
+        SolveCase{"2 4 8 16", Question::Unknown, "30, 31, 33", Verdict::NoFit, "", ""},
+        // Options of two unknown terms, printed as groups:
+        // the answer must be one of them in both values.
+        SolveCase{"20 20 17 17 14 14 11 ? ?", Question::Unknown, "8 8, 11 11, 11 14, 11 8", Verdict::Answered, "11 8",
+                  "twice"},
+        SolveCase{"20 20 17 17 14 14 11 ? ?", Question::Unknown, "A) 8, 8 B) 11, 8", Verdict::Answered, "11 8",
+                  "twice"},
+        SolveCase{"20 20 17 17 14 14 11 ? ?", Question::Unknown, "11 11, 11 14", Verdict::NoFit, "", ""},
+        // Three series in turn, each checked once, the
+        // printed option checking the asked one.
+        SolveCase{"2 9 23 3 8 25 4 ? 27", Question::Unknown, "7, 29, 23, 14, 20", Verdict::Answered, "7",
+                  "interleaved3"},
+        SolveCase{"40 39 38 44 34 44 48 29 50 ? ?", Question::Unknown, "52 29, 58 23, 55 24, 54 27, 52 24",
+                  Verdict::Answered, "52 24", "interleaved3"},
+        SolveCase{"2 9 23 3 8 25 4 7 27 5 6 29", Question::Unknown, "", Verdict::Answered, "6", "interleaved3"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Wrong, SolvingPuzzles,

@@ -222,7 +222,7 @@ struct RecurrenceParams {
     // others keep it in slot 2, save Sum2Plus and Linear2, whose slot 2 is
     // theirs.
     std::array<Int, 3> start{};
-    Int addend = 0; // slot 2: c of Sum2Plus, Product2Plus, Product2Growing, SquarePlus, SumAllPlus, CubePlus
+    Int addend = 0;         // slot 2: c of Sum2Plus, Product2Plus, Product2Growing, SquarePlus, SumAllPlus, CubePlus
     Int growth = 0;         // Product2Growing, slot 3: the change of c
     Int previousFactor = 0; // Linear2, slot 2: a
     Int beforeFactor = 0;   // Linear2, slot 3: b

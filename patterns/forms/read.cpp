@@ -240,8 +240,8 @@ bool isLetter(char c)
 // "A："), or a circled number ("①" to "⑳").
 std::size_t labelSize(std::string_view term)
 {
-    constexpr std::string_view kOpen = "\xEF\xBC\x88";  // （
-    constexpr std::string_view kClose = "\xEF\xBC\x89"; // ）
+    constexpr std::string_view kOpen = "\xEF\xBC\x88";                                            // （
+    constexpr std::string_view kClose = "\xEF\xBC\x89";                                           // ）
     constexpr std::array<std::string_view, 3> kWideAfter{kClose, "\xEF\xBC\x8E", "\xEF\xBC\x9A"}; // ） ． ：
     if (term.size() >= 3 && term[0] == '(' && isLetter(term[1]) && term[2] == ')') {
         return 3;
@@ -537,8 +537,8 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
         // open and close it as a label would.
         bool closes = false;
         Int value = 0;
-        if (const std::string_view inside = bracketsStripped(term); inside.size() < term.size() &&
-                                                                   readTerm(inside, value) == Token::Number) {
+        if (const std::string_view inside = bracketsStripped(term);
+            inside.size() < term.size() && readTerm(inside, value) == Token::Number) {
             const bool opens = term.front() == '(' || term.front() == '[';
             groupOpen = groupOpen && !opens;
             labelGroupOpen = labelGroupOpen && !opens;

@@ -90,7 +90,7 @@ void setChecks(Search& search, int knownCount, bool twoChecks, std::span<const I
     // A long puzzle may be read by more parameters, as long as four known
     // terms check them, or two and a printed option (searched for, or
     // written in as a known term).
-    const int longChecks = optionKnown ? kLongChecksWithOptions + 1
+    const int longChecks = optionKnown       ? kLongChecksWithOptions + 1
                            : options.empty() ? kLongChecks
                                              : kLongChecksWithOptions;
     const int limit = std::max(kMaxParams, std::min(kMaxLongParams, knownCount - longChecks));

@@ -37,9 +37,9 @@
     X(answered, (std::string_view reading, std::string_view rival))                                                    \
     /* Two readings as simple that give different answers. */                                                          \
     X(ambiguous, (std::string_view one, std::string_view other))                                                       \
-    /* Printed options: those the answer rules out (`width` numbers each), and whether the option */                 \
+    /* Printed options: those the answer rules out (`width` numbers each), and whether the option */                   \
     /* it lands on is its only check. */                                                                               \
-    X(optionsEvidence, (std::span<const patterns::Int> ruledOut, int width, bool onOptionAlone))                     \
+    X(optionsEvidence, (std::span<const patterns::Int> ruledOut, int width, bool onOptionAlone))                       \
     /* The answer is none of the printed numbers: the option in words that says so is the answer. */                   \
     X(noneOfTheOthers, ())
 

@@ -134,7 +134,8 @@ std::string optionsEvidence(std::span<const patterns::Int> ruledOut, int width, 
         const std::size_t count = ruledOut.size() / static_cast<std::size_t>(width);
         for (std::size_t i = 0; i < count; ++i) {
             text += i == 0 ? "" : i + 1 == count ? " and " : ", ";
-            appendOptionText(text, ruledOut.subspan(i * static_cast<std::size_t>(width), static_cast<std::size_t>(width)));
+            appendOptionText(text,
+                             ruledOut.subspan(i * static_cast<std::size_t>(width), static_cast<std::size_t>(width)));
         }
         text += '.';
     }

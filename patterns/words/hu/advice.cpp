@@ -126,12 +126,14 @@ std::string optionsEvidence(std::span<const patterns::Int> ruledOut, int width, 
 {
     std::string text;
     if (!ruledOut.empty()) {
-        text = ruledOut.size() == static_cast<std::size_t>(width) ? "A felkínált válaszok közül ez a szabály kizárja ezt: "
-                                    : "A felkínált válaszok közül ez a szabály kizárja ezeket: ";
+        text = ruledOut.size() == static_cast<std::size_t>(width)
+                   ? "A felkínált válaszok közül ez a szabály kizárja ezt: "
+                   : "A felkínált válaszok közül ez a szabály kizárja ezeket: ";
         const std::size_t count = ruledOut.size() / static_cast<std::size_t>(width);
         for (std::size_t i = 0; i < count; ++i) {
             text += i == 0 ? "" : i + 1 == count ? " és " : ", ";
-            appendOptionText(text, ruledOut.subspan(i * static_cast<std::size_t>(width), static_cast<std::size_t>(width)));
+            appendOptionText(text,
+                             ruledOut.subspan(i * static_cast<std::size_t>(width), static_cast<std::size_t>(width)));
         }
         text += '.';
     }
