@@ -39,13 +39,23 @@ void Fitting::offerNested(const Params& params, int paramCount, std::span<const 
     fit.length = count();
     fit.known = known;
     fit.extra = search_.extra;
+    const auto holdsGiven = [&] {
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            if (search_.isKnown(i) && given[i] != fit.sequence[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
     if (!row.generate(fit.levels.data(), count() + search_.extra, fit.sequence.data())) {
+        // A part that holds the given values but ends there (see searchBelow).
+        search_.endedShort =
+            search_.endedShort || (search_.partsOnly && search_.extra > 0 &&
+                                   row.generate(fit.levels.data(), count(), fit.sequence.data()) && holdsGiven());
         return;
     }
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        if (search_.isKnown(i) && given[i] != fit.sequence[i]) {
-            return;
-        }
+    if (!holdsGiven()) {
+        return;
     }
     if (!search_.options.empty()) {
         const auto first = static_cast<std::size_t>(search_.asked.empty() ? count() : search_.asked.front());
@@ -106,12 +116,15 @@ std::optional<Fit> Fitting::searchBelow(std::span<const Int> values, int maxPara
     Search below;
     below.maxParams = maxParams;
     below.partsOnly = partsOnly;
-    // A part of a layout is generated as far as the layout needs it: a
-    // series that does not continue in integers (28 14 7, halved) may still
-    // hold places that are all known.
-    below.extra = partsOnly ? 0 : below.extra;
     below.memo = search_.memo;
     runSearch(values, depth + 1, below);
+    // A part of a layout is generated as far as the layout needs it: where
+    // no part continues in integers, one that only holds the given values
+    // may still do (28 14 7, halved, when the asked place lies in another).
+    if (partsOnly && !below.result.best && below.endedShort) {
+        below.extra = 0;
+        runSearch(values, depth + 1, below);
+    }
     if (entry != nullptr) {
         entry->keep(search_.memo->generation(), values, depth + 1, maxParams, partsOnly, below.result.best);
     }

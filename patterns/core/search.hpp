@@ -59,8 +59,9 @@ struct Search {
     Result result;
     int maxParams = 0;
     bool wantRival = false;
-    bool partsOnly = false; // only patterns that may be a part of a layout
-    bool monotonic = false; // every step of the known elements has the same sign, or is zero
+    bool partsOnly = false;  // only patterns that may be a part of a layout
+    bool monotonic = false;  // every step of the known elements has the same sign, or is zero
+    bool endedShort = false; // a fit's own sequence did not reach the places beyond the given ones
 
     // Printed puzzles: some given places may be unknown (filled with a
     // candidate value that the fit need not reproduce), the answer may be
