@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A puzzle as it is printed: 3 to 16 terms, one or two of them unknown (the
-// next terms, or gaps anywhere), or one of them wrong; optionally the
-// printed answer options. Solved by the same general patterns as six terms.
+// A puzzle as it is printed: 3 to 16 terms, up to four of them unknown (the
+// next terms, or up to two gaps anywhere), or one of them wrong; optionally
+// the printed answer options. Solved by the same general patterns as six terms.
 #pragma once
 
 #include "patterns/forms/read.hpp"

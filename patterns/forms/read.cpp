@@ -599,7 +599,7 @@ ReadError readOptions(std::string_view text, Puzzle& out, ReadFailure* failure)
     // of all of them; otherwise each number is an option of the first.
     const int width = out.question == Question::Unknown ? out.unknownCount() : 1;
     const auto groupsOf = [&](const std::array<int, kMostNumbers>& groups) {
-        bool all = width > 1 && numberCount > 0 && numberCount % width == 0;
+        bool all = width > 1 && width <= kMaxUnknown && numberCount > 0 && numberCount % width == 0;
         for (int n = 0; all && n < numberCount; ++n) {
             all = groups[static_cast<std::size_t>(n)] == n / width;
         }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A puzzle as it is printed, and reading it from text: 3 to 16 terms, one
-// or two of them unknown (the next terms, or gaps anywhere), or one of them
-// wrong; optionally the printed answer options.
+// A puzzle as it is printed, and reading it from text: 3 to 16 terms, up to
+// four of them unknown (the next terms, or up to two gaps anywhere), or one
+// of them wrong; optionally the printed answer options.
 //
 // One reader serves every front end (arguments, batch lines, the page), so
 // that a text means the same puzzle wherever it is typed or pasted:
